@@ -1,0 +1,196 @@
+#include "summary.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <random>
+
+using namespace pelorin;
+using enum CounterId;
+
+namespace {
+
+// A sheet from the fourteen counts in reading order.
+TallySheet sheetOf(const QList<int> &counts)
+{
+    TallySheet sheet;
+    for (int i = 0; i < counterCount; ++i)
+        sheet[CounterId(i)] = Count(counts.value(i));
+    return sheet;
+}
+
+QStringList textsOf(const SummaryPage &page, const QLocale &locale = QLocale::c())
+{
+    QStringList texts;
+    for (const Figure &figure : page.figures)
+        texts << figureText(figure, locale);
+    return texts;
+}
+
+} // namespace
+
+class TestSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void pages_data();
+    void pages();
+    void overflow_data();
+    void overflow();
+    void halvesMakeThePage();
+    void percentageText_data();
+    void percentageText();
+    void randomSheetsAgree();
+};
+
+void TestSummary::pages_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("one first-serve ace")
+        << QList<int>{1}
+        << QStringList{"1", "1", "100", "0", "0", "0", "1", "100", "0", "0", "1", "1", "0", "0", "0", "1", "100"};
+    QTest::newRow("a whole match")
+        << QList<int>{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2}
+        << QStringList{"48", "33", "68.75", "14", "29.1666666666667", "2", "4", "8.33333333333333", "14",
+                       "29.1666666666667", "35", "18", "17", "10", "20.8333333333333", "11", "22.9166666666667"};
+    QTest::newRow("winners above 100 percent")
+        << QList<int>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}
+        << QStringList{"2", "2", "100", "0", "0", "0", "0", "0", "0", "0", "5", "5", "0", "0", "0", "5", "250"};
+    // (14 / 27) * 100 reads ...518; 14 * 100 / 27 would read ...519.
+    QTest::newRow("quotient first")
+        << QList<int>{0, 13, 14}
+        << QStringList{"27", "13", "48.1481481481481", "14", "51.8518518518518", "0", "0", "0", "14",
+                       "51.8518518518518", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("no serves but rallies")
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5}
+        << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-", "21", "12", "9", "4", "-", "6", "-"};
+    QTest::newRow("nothing counted")
+        << QList<int>{}
+        << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-", "0", "0", "0", "0", "-", "0", "-"};
+    QTest::newRow("lets only")
+        << QList<int>{0, 0, 0, 3, 0, 0, 0, 1}
+        << QStringList{"4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("largest serve total")
+        << QList<int>{32767}
+        << QStringList{"32767", "32767", "100", "0", "0", "0", "32767", "100", "0", "0",
+                       "32767", "32767", "0", "0", "0", "32767", "100"};
+}
+
+void TestSummary::pages()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, texts);
+
+    const SummaryPage page = computeSummary(sheetOf(counts));
+    QVERIFY(page.ok());
+    QCOMPARE(textsOf(page), texts);
+}
+
+void TestSummary::overflow_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("figure");
+
+    QTest::newRow("serves") << QList<int>{1, 32767} << 1;
+    QTest::newRow("serves, last term") << QList<int>{0, 0, 0, 0, 0, 0, 32000, 800} << 1;
+    QTest::newRow("points played") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 32767} << 11;
+    // Counts from the boxes are never negative, but the sums must hold for
+    // any 16-bit counts: here played fits while won does not.
+    QTest::newRow("points won") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 32767} << 12;
+    QTest::newRow("intermediate leaves range") << QList<int>{32767, 1, -1} << 1;
+    // Played overflows before won can be formed, so it is the one named.
+    QTest::newRow("played before won") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20000, 20000} << 11;
+}
+
+void TestSummary::overflow()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, figure);
+
+    const SummaryPage page = computeSummary(sheetOf(counts));
+    QVERIFY(!page.ok());
+    QCOMPARE(page.overflowFigure, figure);
+}
+
+void TestSummary::halvesMakeThePage()
+{
+    const TallySheet sheet = sheetOf({3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2});
+    const SummaryPage page = computeSummary(sheet);
+    const ServiceFigures service = computeServiceFigures(sheet);
+    const RallyFigures rally = computeRallyFigures(sheet);
+    QVERIFY(service.ok() && rally.ok());
+    for (int i = 0; i < serviceFigureCount; ++i)
+        QCOMPARE(page.figures[i], service.figures[i]);
+    for (int i = serviceFigureCount; i < figureCount; ++i)
+        QCOMPARE(page.figures[i], rally.figures[i - serviceFigureCount]);
+    for (const FigureInfo &info : figures)
+        QCOMPARE(page.figures[info.number - 1].kind, info.kind);
+}
+
+void TestSummary::percentageText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("three quarters") << "en_US" << 75.0 << "75";
+    QTest::newRow("one eighth") << "en_US" << 12.5 << "12.5";
+    QTest::newRow("two thirds") << "en_US" << 2.0 / 3.0 * 100 << "66.6666666666667";
+    QTest::newRow("one third") << "en_US" << 1.0 / 3.0 * 100 << "33.3333333333333";
+    QTest::newRow("no grouping") << "en_US" << 3276800.0 << "3276800";
+    QTest::newRow("smallest share") << "en_US" << 1.0 / 32767.0 * 100 << "0.00305185094759972";
+    QTest::newRow("de comma") << "de_DE" << 12.5 << "12,5";
+    QTest::newRow("de no grouping") << "de_DE" << 3276700.0 << "3276700";
+    QTest::newRow("de two thirds") << "de_DE" << 2.0 / 3.0 * 100 << "66,6666666666667";
+    QTest::newRow("negative zero") << "en_US" << -0.0 << "0";
+}
+
+void TestSummary::percentageText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    QCOMPARE(figureText(Figure::ofPercentage(value), QLocale(locale)), text);
+}
+
+// Over many sheets that stay in range: the totals agree with each other and
+// every percentage reads back as count / serves * 100.
+void TestSummary::randomSheetsAgree()
+{
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> count(0, 3000);
+    for (int round = 0; round < 5000; ++round) {
+        TallySheet sheet;
+        for (int i = 0; i < counterCount; ++i)
+            sheet[CounterId(i)] = Count(count(random) >> (random() % 12));
+        const SummaryPage page = computeSummary(sheet);
+        QVERIFY2(page.ok(), qPrintable(QString::number(round)));
+
+        const auto number = [&](int figure) { return int(page.figures[figure - 1].count); };
+        QCOMPARE(number(11), number(12) + number(13));
+        const int serves = number(1);
+        const std::pair<int, int> percentages[] = {{3, 2}, {5, 4}, {8, 7}, {10, 9}, {15, 14}, {17, 16}};
+        for (auto [figure, numerator] : percentages) {
+            const QString text = figureText(page.figures[figure - 1]);
+            if (serves == 0) {
+                QCOMPARE(text, QStringLiteral("-"));
+                continue;
+            }
+            bool ok = false;
+            const double shown = text.toDouble(&ok);
+            QVERIFY2(ok, qPrintable(text));
+            QVERIFY(!text.contains(QLatin1Char('e')));
+            const double exact = double(number(numerator)) / serves * 100;
+            QVERIFY2(std::fabs(shown - exact) <= 1e-13 * std::fabs(exact), qPrintable(text));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSummary)
+#include "tst_summary.moc"

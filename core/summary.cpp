@@ -1,5 +1,6 @@
 #include "summary.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 
@@ -125,22 +126,20 @@ RallyFigures computeRallyFigures(const TallySheet &sheet)
     return result;
 }
 
-SummaryPage computeSummary(const TallySheet &sheet)
+SummaryPage joinHalves(const ServiceFigures &service, const RallyFigures &rally)
 {
     SummaryPage page;
-    const ServiceFigures service = computeServiceFigures(sheet);
-    if (!service.ok()) {
-        page.overflowFigure = service.overflowFigure;
+    page.overflowFigure = !service.ok() ? service.overflowFigure : rally.overflowFigure;
+    if (!page.ok())
         return page;
-    }
-    const RallyFigures rally = computeRallyFigures(sheet);
-    if (!rally.ok()) {
-        page.overflowFigure = rally.overflowFigure;
-        return page;
-    }
     std::copy(service.figures.begin(), service.figures.end(), page.figures.begin());
     std::copy(rally.figures.begin(), rally.figures.end(), page.figures.begin() + serviceFigureCount);
     return page;
+}
+
+SummaryPage computeSummary(const TallySheet &sheet)
+{
+    return joinHalves(computeServiceFigures(sheet), computeRallyFigures(sheet));
 }
 
 QString figureText(const Figure &figure, const QLocale &locale)

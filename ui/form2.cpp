@@ -1,0 +1,189 @@
+#include "form2.h"
+
+#include "dialogs.h"
+#include "icons.h"
+#include "summaryprint.h"
+#include "twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace pelorin {
+
+namespace {
+
+struct FieldPlace {
+    QPoint box;        // in twips
+    const char *label; // the caption's name
+    QRect labelBox;    // in twips
+};
+
+// Field n of the page is row n - 1. The left column's rows are 480 twips
+// apart, the right column's 600.
+constexpr FieldPlace places[figureCount] = {
+    {{120, 1200}, "Label4", {960, 1200, 1935, 255}},
+    {{120, 1680}, "Label5", {960, 1680, 1815, 255}},
+    {{120, 2160}, "Label6", {960, 2160, 1815, 255}},
+    {{120, 2640}, "Label7", {960, 2640, 1455, 255}},
+    {{120, 3120}, "Label8", {960, 3120, 1575, 255}},
+    {{120, 3600}, "Label9", {960, 3600, 1575, 255}},
+    {{120, 4080}, "Label10", {960, 4080, 1575, 255}},
+    {{120, 4560}, "Label11", {960, 4560, 1935, 255}},
+    {{120, 5040}, "Label12", {960, 5040, 1695, 255}},
+    {{120, 5520}, "Label13", {960, 5520, 1935, 255}},
+    {{3240, 1200}, "Label14", {4200, 1200, 1695, 255}},
+    {{3240, 1800}, "Label15", {4200, 1800, 1695, 255}},
+    {{3240, 2400}, "Label16", {4200, 2400, 1695, 255}},
+    {{3240, 3000}, "Label17", {4200, 3000, 1695, 255}},
+    {{3240, 3600}, "Label18", {4200, 3600, 2415, 495}},
+    {{3240, 4200}, "Label19", {4200, 4200, 2175, 255}},
+    {{3240, 4800}, "Label20", {4200, 4800, 2175, 495}},
+};
+
+constexpr int focusOrder[figureCount] = {1, 5, 4, 3, 2, 10, 9, 8, 7, 6, 13, 12, 11, 17, 16, 15, 14};
+
+QRect pixels(const QRect &box)
+{
+    return twips(box.x(), box.y(), box.width(), box.height());
+}
+
+QFont captionFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+}
+
+QFont headingFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 18);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setWindowIcon(programIcon());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(dialogFont());
+    client->setMinimumSize(twips(0, 0, 6660, 6060).size());
+    // The page is white like paper: the colour behind text in edit boxes.
+    setBackground(client, palette().color(QPalette::Base));
+    setCentralWidget(client);
+
+    QLabel *title = addLabel("Label1", QStringLiteral("Summary Page"),
+                             layoutFont(QStringLiteral("Rockwell"), 27.75), twips(1320, 0, 4095, 615));
+    setBackground(title, palette().color(QPalette::Base));
+    addLabel("Label2", QStringLiteral("Service Game"), headingFont(), twips(120, 600, 2535, 375));
+    addLabel("Label3", QStringLiteral("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
+
+    auto *divider = new QFrame(client);
+    divider->setObjectName(QStringLiteral("Line1"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setGeometry(twips(3000, 600, 15, 6120 - 600));
+
+    addLabel("Label21", QStringLiteral("Pelorin Varnel"), captionFont(), twips(4800, 5520, 2295, 495));
+
+    for (const FigureInfo &info : figures) {
+        const FieldPlace &place = places[info.number - 1];
+        addField(info, place.box, place.label, place.labelBox);
+    }
+
+    buildMenus();
+    setFocusOrder();
+    resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
+}
+
+QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font, const QRect &box)
+{
+    auto *label = new QLabel(text, centralWidget());
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The labels stand on the colour of title-bar text, white in the
+    // standard scheme, as the page around them.
+    setBackground(label, palette().color(QPalette::HighlightedText));
+    placeLabel(label, box);
+    return label;
+}
+
+void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox)
+{
+    const QString caption = QString::fromLatin1(info.caption);
+    addLabel(label, caption, captionFont(), pixels(labelBox));
+
+    auto *field = new QLineEdit(centralWidget());
+    field->setObjectName(QString::fromLatin1(info.field));
+    field->setAccessibleName(caption);
+    field->setGeometry(pixels(QRect(at, QSize(735, 285))));
+    m_fields[info.number - 1] = field;
+}
+
+void Form2::buildMenus()
+{
+    QMenu *print = menuBar()->addMenu(QStringLiteral("Print"));
+    print->setObjectName(QStringLiteral("Print"));
+    QAction *f = print->addAction(QStringLiteral("Print"));
+    f->setObjectName(QStringLiteral("f"));
+    connect(f, &QAction::triggered, this, &Form2::f_Click);
+}
+
+void Form2::setFocusOrder()
+{
+    for (int i = 1; i < figureCount; ++i)
+        setTabOrder(field(focusOrder[i - 1]), field(focusOrder[i]));
+    field(1)->setFocus();
+}
+
+void Form2::showFigures(const SummaryPage &page)
+{
+    for (int number = 1; number <= figureCount; ++number) {
+        QLineEdit *box = field(number);
+        box->setText(figureText(page.figures[number - 1]));
+        // A long percentage should show its leading digits, not its tail.
+        box->setCursorPosition(0);
+    }
+}
+
+PrintedPage Form2::printedPage() const
+{
+    PrintedPage page;
+    page.size = centralWidget()->minimumSize();
+    for (const QLabel *label : centralWidget()->findChildren<QLabel *>())
+        page.texts.append({label->text(), label->geometry(), label->font(), false});
+    for (const QLineEdit *box : m_fields)
+        page.texts.append({box->text(), box->geometry(), box->font(), true});
+    const QRect line = centralWidget()->findChild<QFrame *>(QStringLiteral("Line1"))->geometry();
+    // The line runs on past the foot of the window; on paper it stops there.
+    page.divider = QLine(line.center().x(), line.top(), line.center().x(), std::min(line.bottom(), page.size.height()));
+    return page;
+}
+
+void Form2::f_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (execDialog(dialog) != QDialog::Accepted)
+        return;
+    if (!printPage(printedPage(), printer))
+        warn(this, QStringLiteral("The summary page could not be printed: the printer could not be opened."));
+}
+
+} // namespace pelorin

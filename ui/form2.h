@@ -1,0 +1,46 @@
+#pragma once
+
+#include "summary.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPrinter;
+
+namespace pelorin {
+
+struct PrintedPage;
+
+// The summary window: the seventeen figures of the last View Summary, each in
+// an editable field beside its caption, and a Print menu that prints the page
+// exactly as the window shows it, the user's own edits included.
+class Form2 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    QLineEdit *field(int figure) const { return m_fields[figure - 1]; }
+
+    // Writes every field, replacing whatever it held.
+    void showFigures(const SummaryPage &page);
+
+    // What the page shows right now, as it goes to paper.
+    PrintedPage printedPage() const;
+
+    void f_Click();
+
+private:
+    QLabel *addLabel(const char *name, const QString &text, const QFont &font, const QRect &box);
+    void addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox);
+    void buildMenus();
+    void setFocusOrder();
+
+    std::array<QLineEdit *, figureCount> m_fields{};
+};
+
+} // namespace pelorin

@@ -1,0 +1,84 @@
+#include "frmsplash.h"
+
+#include "icons.h"
+#include "mainform.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace pelorin {
+
+frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidget *parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_windows(windows)
+    , Frame1(new QGroupBox(this))
+    , Timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setFixedSize(twips(0, 0, 7380, 4245).size());
+
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(120, 120, 7080, 4050));
+
+    const QString comic = QStringLiteral("Comic Sans MS");
+    const QString arial = QStringLiteral("Arial");
+    addLabel("lblCompanyProduct", QStringLiteral("Pelorin Varnel"), layoutFont(comic, 27.75, true),
+             twips(840, 240, 5790, 765), Qt::AlignLeft | Qt::AlignTop);
+    addLabel("lblCopyright", QStringLiteral("Kept by hand, point by point"), layoutFont(comic, 18),
+             twips(1560, 1080, 4815, 495), Qt::AlignLeft | Qt::AlignTop);
+    addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true),
+             twips(5235, 3300, 1740, 360), Qt::AlignRight | Qt::AlignTop);
+    addLabel("lblVersion", QStringLiteral("Version 1.0"), layoutFont(arial, 12, true),
+             twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
+
+    auto *imgLogo = new QLabel(Frame1);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setPixmap(logoPixmap());
+    imgLogo->setScaledContents(true);
+    imgLogo->setGeometry(twips(3120, 2040, 1335, 1185));
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(showFor);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+}
+
+QLabel *frmSplash::addLabel(const char *name, const QString &text, const QFont &font, const QRect &box,
+                            Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, Frame1);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(alignment);
+    placeLabel(label, box);
+    return label;
+}
+
+void frmSplash::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen();
+    Timer1->start();
+}
+
+void frmSplash::centreOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    QRect frame = geometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void frmSplash::Timer1_Timer()
+{
+    close();
+    m_windows.mainWindow()->show();
+}
+
+} // namespace pelorin

@@ -1,0 +1,272 @@
+#include "mainform.h"
+
+#include "dialogs.h"
+#include "form2.h"
+#include "icons.h"
+#include "spinarrows.h"
+#include "twips.h"
+#include "windows.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace pelorin {
+
+namespace {
+
+using enum CounterId;
+
+struct CounterPlace {
+    CounterId id;
+    QPoint arrows;     // in the window, in twips
+    const char *label; // the caption's name
+    QRect labelBox;    // in the counter's frame, in twips
+};
+
+// Rows are 360 twips apart; the box stands 240 twips right of its arrows.
+constexpr CounterPlace places[counterCount] = {
+    {t1, {120, 960}, "Label1", {840, 240, 1695, 255}},
+    {t2, {120, 1320}, "Label2", {840, 600, 1575, 255}},
+    {t3, {120, 1680}, "Label3", {840, 960, 1695, 255}},
+    {t4, {120, 2040}, "Label7", {840, 1320, 1215, 375}},
+    {t5, {120, 2400}, "Label4", {840, 1680, 1455, 255}},
+    {t6, {120, 2760}, "Label5", {840, 2040, 1335, 255}},
+    {t7, {120, 3120}, "Label6", {840, 2400, 1215, 255}},
+    {T8, {120, 3480}, "Label8", {840, 2760, 1095, 255}},
+    {TG1, {3720, 960}, "Label9", {960, 240, 1935, 255}},
+    {TG2, {3720, 1320}, "Label10", {960, 600, 1575, 255}},
+    {TG3, {3720, 1680}, "Label11", {960, 960, 1815, 255}},
+    {W1, {3720, 3000}, "Label12", {960, 240, 1815, 255}},
+    {W2, {3720, 3360}, "Label13", {960, 600, 1695, 255}},
+    {W3, {3720, 3720}, "Label14", {960, 960, 1935, 255}},
+};
+
+constexpr int boxOffset = 240;
+
+QRect pixels(const QRect &twipsBox)
+{
+    return twips(twipsBox.x(), twipsBox.y(), twipsBox.width(), twipsBox.height());
+}
+
+QPoint pixels(const QPoint &twipsPoint)
+{
+    return pixels(QRect(twipsPoint, QSize())).topLeft();
+}
+
+// The focus walks the counters in this order, from t1.
+constexpr const char *focusOrder[] = {
+    "t1", "S1", "t2", "S2", "t3", "S3", "t5", "S5", "t6", "S6", "S7", "t7", "S4", "t4",
+    "S8", "T8", "SG1", "TG1", "SG2", "TG2", "SG3", "TG3", "W1", "SW1", "W2", "SW3", "W3", "SW4",
+};
+
+QString readFailureText(ReadFailure failure)
+{
+    return failure == ReadFailure::TooLarge ? QStringLiteral("more than 32767")
+                                            : QStringLiteral("not a number");
+}
+
+// The box may hold anything, a whole page of text included.
+QString shortened(const QString &text)
+{
+    constexpr int longest = 40;
+    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+}
+
+QString groupName(CounterGroup group)
+{
+    return groupCaption(group).section(QStringLiteral("  "), 0, 0);
+}
+
+} // namespace
+
+Mainform::Mainform(Windows &windows, QWidget *parent)
+    : QMainWindow(parent)
+    , m_windows(windows)
+{
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("Pelorin"));
+    setWindowIcon(programIcon());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(dialogFont());
+    client->setMinimumSize(twips(0, 0, 6945, 4575).size());
+    setCentralWidget(client);
+
+    QGroupBox *frames[] = {
+        addFrame("Frame1", CounterGroup::ServiceGame, {120, 720, 2655, 3255}),
+        addFrame("Frame2", CounterGroup::PointsLost, {3600, 720, 3015, 1335}),
+        addFrame("Frame3", CounterGroup::PointsWon, {3600, 2760, 3015, 1335}),
+    };
+
+    for (const CounterPlace &place : places) {
+        const CounterInfo &info = counterInfo(place.id);
+        QGroupBox *frame = frames[int(info.group)];
+        addCaption(place.label, info, frame, place.labelBox);
+        // The first counter lives inside its frame; the others lie over theirs.
+        if (place.id == t1)
+            addCounter(info, frame, pixels(place.arrows - QPoint(120, 720)));
+        else
+            addCounter(info, client, pixels(place.arrows));
+    }
+
+    buildMenus();
+    setFocusOrder();
+    adjustSize();
+    resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
+}
+
+QGroupBox *Mainform::addFrame(const char *name, CounterGroup group, const QRect &box)
+{
+    auto *frame = new QGroupBox(groupCaption(group), centralWidget());
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(pixels(box));
+    return frame;
+}
+
+void Mainform::addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box)
+{
+    auto *label = new QLabel(QString::fromLatin1(info.caption), frame);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeLabel(label, pixels(box));
+}
+
+void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt)
+{
+    const QString caption = QString::fromLatin1(info.caption);
+    Counter &counter = m_counters[int(info.id)];
+    counter.info = &info;
+
+    counter.arrows = new SpinArrows(parent);
+    counter.arrows->setObjectName(QString::fromLatin1(info.arrows));
+    counter.arrows->setAccessibleName(caption);
+    counter.arrows->setGeometry(QRect(arrowsAt, twips(0, 0, 255, 255).size()));
+
+    counter.box = new QLineEdit(parent);
+    counter.box->setObjectName(QString::fromLatin1(info.box));
+    counter.box->setAccessibleName(caption);
+    counter.box->setGeometry(QRect(arrowsAt + QPoint(boxOffset / twipsPerPixel, 0), twips(0, 0, 375, 285).size()));
+
+    // Drawn above the frames they lie over.
+    counter.arrows->raise();
+    counter.box->raise();
+
+    const CounterId id = info.id;
+    connect(counter.arrows, &QAbstractSlider::valueChanged, this, [this, id](int value) { arrows_Change(id, value); });
+}
+
+void Mainform::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("file"));
+    QAction *sum1 = file->addAction(QStringLiteral("View Summary"));
+    sum1->setObjectName(QStringLiteral("sum1"));
+    connect(sum1, &QAction::triggered, this, &Mainform::sum1_Click);
+    QAction *exit = file->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("Exit"));
+    connect(exit, &QAction::triggered, this, &Mainform::Exit_Click);
+
+    QMenu *ab = menuBar()->addMenu(QStringLiteral("About"));
+    ab->setObjectName(QStringLiteral("ab"));
+    QAction *abst = ab->addAction(QStringLiteral("About Pelorin"));
+    abst->setObjectName(QStringLiteral("abst"));
+    connect(abst, &QAction::triggered, this, &Mainform::abst_Click);
+}
+
+void Mainform::setFocusOrder()
+{
+    QWidget *previous = nullptr;
+    for (const char *name : focusOrder) {
+        auto *widget = findChild<QWidget *>(QString::fromLatin1(name));
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    box(t1)->setFocus();
+}
+
+void Mainform::arrows_Change(CounterId id, int value)
+{
+    box(id)->setText(QString::number(value));
+}
+
+void Mainform::sum1_Click()
+{
+    // The design's order of reading decides which failure is reported first:
+    // the service boxes, their totals, then the rally boxes and theirs.
+    TallySheet sheet;
+    if (!readCounters(sheet, 0, serviceCounterCount))
+        return;
+    const ServiceFigures service = computeServiceFigures(sheet);
+    if (!service.ok())
+        return refuseTotal(service.overflowFigure);
+    if (!readCounters(sheet, serviceCounterCount, counterCount))
+        return;
+    const SummaryPage page = joinHalves(service, computeRallyFigures(sheet));
+    if (!page.ok())
+        return refuseTotal(page.overflowFigure);
+
+    Form2 *summary = m_windows.summaryWindow();
+    summary->showFigures(page);
+    summary->setWindowState(summary->windowState() & ~Qt::WindowMinimized);
+    summary->show();
+    summary->raise();
+    summary->activateWindow();
+}
+
+bool Mainform::readCounters(TallySheet &sheet, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const Counter &counter = m_counters[i];
+        const CountReading reading = readCount(counter.box->text());
+        // A counter never touched shows an empty box: it has counted nothing.
+        if (!reading.ok() && reading.failure != ReadFailure::Empty) {
+            refuseBox(counter, reading.failure);
+            return false;
+        }
+        sheet[counter.info->id] = reading.count;
+    }
+    return true;
+}
+
+void Mainform::refuseBox(const Counter &counter, ReadFailure failure)
+{
+    warn(this, QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
+                              "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
+                   .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
+                        shortened(counter.box->text()), readFailureText(failure)));
+    counter.box->setFocus();
+    counter.box->selectAll();
+}
+
+void Mainform::refuseTotal(int figure)
+{
+    warn(this, QStringLiteral("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
+                              "The summary page was not changed.")
+                   .arg(QString::fromLatin1(figureInfo(figure).caption).trimmed()));
+}
+
+void Mainform::Exit_Click()
+{
+    m_windows.exitProgram();
+}
+
+void Mainform::abst_Click()
+{
+    QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About Pelorin"),
+                      QStringLiteral(" Pelorin Varnel\n\n"
+                                     "A tally of a tennis player's serves and rally points, "
+                                     "kept by hand.\n\n"
+                                     "Written by the Pelorin developers."),
+                      QMessageBox::Ok, this);
+    about.setObjectName(QStringLiteral("about"));
+    about.setTextFormat(Qt::PlainText);
+    execDialog(about);
+}
+
+} // namespace pelorin

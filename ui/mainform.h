@@ -1,0 +1,66 @@
+#pragma once
+
+#include "summary.h"
+#include "tally.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace pelorin {
+
+class SpinArrows;
+class Windows;
+
+// The main window, where the user keeps the tally.
+//
+// How it talks to the core: the core's counter table builds one counter
+// (spin arrows, box, caption) per row. A change of a counter's arrows writes
+// its value into that counter's box and nothing else. View Summary reads the
+// box texts, never the spin values, with readCount, has the core compute the
+// page and hands the finished page to the summary window. Nothing is written
+// there unless every box reads and every total fits.
+class Mainform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Mainform(Windows &windows, QWidget *parent = nullptr);
+
+    SpinArrows *arrows(CounterId id) const { return m_counters[int(id)].arrows; }
+    QLineEdit *box(CounterId id) const { return m_counters[int(id)].box; }
+
+    // The change event of a counter's arrows: S1_Change to SW4_Change are
+    // this one handler, bound to each row of the counter table.
+    void arrows_Change(CounterId id, int value);
+    void sum1_Click();
+    void Exit_Click();
+    void abst_Click();
+
+private:
+    struct Counter {
+        const CounterInfo *info = nullptr;
+        SpinArrows *arrows = nullptr;
+        QLineEdit *box = nullptr;
+    };
+
+    QGroupBox *addFrame(const char *name, CounterGroup group, const QRect &box);
+    void addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt);
+    void addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box);
+    void buildMenus();
+    void setFocusOrder();
+
+    bool readCounters(TallySheet &sheet, int from, int to);
+    void refuseBox(const Counter &counter, ReadFailure failure);
+    void refuseTotal(int figure);
+
+    Windows &m_windows;
+    std::array<Counter, counterCount> m_counters;
+};
+
+} // namespace pelorin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractSlider>
+
+namespace pelorin {
+
+// A counter's pair of spin arrows: a vertical scroll bar so small that only
+// its two arrows show. The stock scroll bar draws no usable arrows at 17 px,
+// so this one paints two buttons with the style's own arrows.
+//
+// The lower arrow adds one, the upper subtracts one; held down, an arrow
+// repeats like a scroll-bar arrow. At a limit nothing changes, so no change
+// is signalled. The wheel is ignored: scrolling past a counter must never
+// alter a count by accident.
+class SpinArrows : public QAbstractSlider
+{
+    Q_OBJECT
+
+public:
+    enum class Arrow { None, Up, Down };
+
+    explicit SpinArrows(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QRect arrowRect(Arrow arrow) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    Arrow arrowAt(const QPoint &pos) const;
+    void release();
+    void paintArrow(QPainter &painter, Arrow arrow) const;
+
+    Arrow m_pressed = Arrow::None;
+};
+
+} // namespace pelorin

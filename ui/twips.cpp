@@ -1,0 +1,52 @@
+#include "twips.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace pelorin {
+
+QFont layoutFont(const QString &family, qreal pointSize, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont dialogFont()
+{
+    return layoutFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Rockwell"), QStringLiteral("Roboto Slab"));
+}
+
+QSize textExtent(const QLabel *label, int width)
+{
+    const QMargins margins = label->contentsMargins();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room(0, 0, width - margins.left() - margins.right(), 0x3fffffff);
+    const QSize text = label->fontMetrics().boundingRect(room, flags, label->text()).size();
+    return text.grownBy(margins);
+}
+
+void placeLabel(QLabel *label, const QRect &box)
+{
+    const auto fits = [label](QSize size) {
+        const QSize extent = textExtent(label, size.width());
+        return extent.width() <= size.width() && extent.height() <= size.height();
+    };
+    QSize size = box.size();
+    const int oneLine = textExtent(label, 0x3fffffff).width();
+    while (size.width() < oneLine && !fits(size))
+        size.rwidth()++;
+    size = size.expandedTo(textExtent(label, size.width()));
+    label->setGeometry(QRect(box.topLeft(), size));
+}
+
+} // namespace pelorin

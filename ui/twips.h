@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace pelorin {
+
+// The windows are laid out in twips, a twentieth of a point: 15 twips make
+// one device-independent pixel at 96 dots per inch.
+inline constexpr int twipsPerPixel = 15;
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
+}
+
+// A font by the family the layout names; the substitutes installed by
+// installFontSubstitutes() stand in where that family is not installed.
+QFont layoutFont(const QString &family, qreal pointSize, bool bold = false);
+
+// The family used for every caption that has no font of its own.
+QFont dialogFont();
+
+// Maps the layout's font families to free fonts that Debian installs.
+void installFontSubstitutes();
+
+// Puts a label at its place. A substitute font can be wider than the one the
+// layout was measured with, and a clipped caption is of no use to anyone, so
+// a label whose text does not fit grows to it from the same top-left corner:
+// first wider, up to the text on one line, then taller if it must.
+void placeLabel(QLabel *label, const QRect &box);
+
+// The room a label's text takes when wrapped at the given width.
+QSize textExtent(const QLabel *label, int width);
+
+} // namespace pelorin

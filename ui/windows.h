@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+
+namespace pelorin {
+
+class Form2;
+class Mainform;
+class frmSplash;
+
+// The one place that creates the program's three windows. Each exists at
+// most once and is built on first reference; closing a window destroys it,
+// so the next reference builds it afresh with empty boxes.
+//
+// It also decides when the program ends: after an event has been handled and
+// no window is open, or at once on Exit. A handler that closes one window and
+// opens another (the title window handing over to the main window) never
+// ends the program, because the check runs only after the handler returns.
+class Windows : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultSplashTime{2000};
+
+    explicit Windows(std::chrono::milliseconds splashTime = defaultSplashTime, QObject *parent = nullptr);
+    ~Windows() override;
+
+    frmSplash *splashWindow();
+    Mainform *mainWindow();
+    Form2 *summaryWindow();
+
+    // The windows as they stand, without building any.
+    Form2 *existingSummaryWindow() const;
+    Mainform *existingMainWindow() const;
+    frmSplash *existingSplashWindow() const;
+
+    // Program entry: the title window, whose timer then shows the main window.
+    void start();
+
+    // Exit: closes the main window, then every other one, and ends the program.
+    void exitProgram();
+
+signals:
+    void programEnded();
+
+private:
+    template<typename Window, typename... Args>
+    Window *refer(QPointer<Window> &slot, Args &&...args);
+    void endIfNoWindowOpen();
+    void end();
+
+    std::chrono::milliseconds m_splashTime;
+    QPointer<frmSplash> m_splash;
+    QPointer<Mainform> m_main;
+    QPointer<Form2> m_summary;
+    bool m_ended = false;
+};
+
+} // namespace pelorin

@@ -86,9 +86,7 @@ Form2::Form2(QWidget *parent)
     setBackground(client, palette().color(QPalette::Base));
     setCentralWidget(client);
 
-    QLabel *title = addLabel("Label1", QStringLiteral("Summary Page"),
-                             layoutFont(QStringLiteral("Rockwell"), 27.75), twips(1320, 0, 4095, 615));
-    setBackground(title, palette().color(QPalette::Base));
+    addTitle();
     addLabel("Label2", QStringLiteral("Service Game"), headingFont(), twips(120, 600, 2535, 375));
     addLabel("Label3", QStringLiteral("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
 
@@ -108,6 +106,24 @@ Form2::Form2(QWidget *parent)
     buildMenus();
     setFocusOrder();
     resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void Form2::addTitle()
+{
+    auto *title = new QLabel(QStringLiteral("Summary Page"), centralWidget());
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setFont(layoutFont(QStringLiteral("Rockwell"), 27.75));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // It stands on the page's own colour, so it needs no background of its own.
+    placeLabel(title, twips(1320, 0, 4095, 615));
+    // The slab face that stands in for the title's font leaves far more room
+    // above its capitals than the layout allows for, which would push the
+    // title's descenders into the headings below. The title has no accents,
+    // so it moves up by that room, less a couple of pixels, keeping its
+    // capitals where the layout puts the top of the title.
+    const QFontMetrics metrics(title->font());
+    const int unusedAbove = std::max(0, metrics.ascent() - metrics.capHeight() - 2);
+    title->move(title->pos() - QPoint(0, unusedAbove));
 }
 
 QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font, const QRect &box)

@@ -35,6 +35,7 @@ public:
     void f_Click();
 
 private:
+    void addTitle();
     QLabel *addLabel(const char *name, const QString &text, const QFont &font, const QRect &box);
     void addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox);
     void buildMenus();

@@ -1,0 +1,381 @@
+#include "form2.h"
+#include "guitest.h"
+#include "mainform.h"
+#include "windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pelorin;
+using namespace pelorin::test;
+using enum CounterId;
+
+namespace {
+
+const QStringList largerMatch{"48", "33", "68.75", "14", "29.1666666666667", "2", "4", "8.33333333333333", "14",
+                              "29.1666666666667", "35", "18", "17", "10", "20.8333333333333", "11",
+                              "22.9166666666667"};
+
+const QStringList nothingCounted{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-",
+                                 "0", "0", "0", "0", "-", "0", "-"};
+
+} // namespace
+
+class TestSummaryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void endToEnd();
+    void oneCounterChangesOnlyItsFigures();
+    void freshStartShowsZeros();
+    void refusedBox_data();
+    void refusedBox();
+    void refusedTotal_data();
+    void refusedTotal();
+    void refusalKeepsAnOpenPage();
+    void closeAndReopen();
+    void comesToTheFront();
+    void windowLayout();
+    void focusOrder();
+    void printsWhatTheWindowShows();
+    void cancelledPrintWritesNothing();
+
+private:
+    void countLargerMatch();
+    bool viewSummary() { return trigger(m_main, QStringLiteral("sum1")); }
+    QStringList page() const;
+
+    std::unique_ptr<Windows> m_windows;
+    Mainform *m_main = nullptr;
+};
+
+void TestSummaryWindow::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_windows = std::make_unique<Windows>();
+    m_main = m_windows->mainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void TestSummaryWindow::cleanup()
+{
+    m_windows.reset();
+}
+
+QStringList TestSummaryWindow::page() const
+{
+    Form2 *summary = m_windows->existingSummaryWindow();
+    if (!summary)
+        return {};
+    QStringList texts;
+    for (int figure = 1; figure <= figureCount; ++figure)
+        texts << summary->field(figure)->text();
+    return texts;
+}
+
+// The larger worked match, half by arrows and half typed the way people type.
+void TestSummaryWindow::countLargerMatch()
+{
+    const int clicks[] = {3, 20, 12, 1, 1, 9, 2};
+    for (int i = 0; i < 7; ++i) {
+        for (int n = 0; n < clicks[i]; ++n)
+            clickArrow(m_main->arrows(CounterId(i)), SpinArrows::Arrow::Down);
+    }
+    typeInto(m_main->box(T8), QString());
+    typeInto(m_main->box(TG1), QStringLiteral("8"));
+    typeInto(m_main->box(TG2), QStringLiteral(" 6 "));
+    typeInto(m_main->box(TG3), QStringLiteral("1.4"));
+    typeInto(m_main->box(W1), QStringLiteral("-5"));
+    typeInto(m_main->box(W2), QStringLiteral("6.5e0")); // half to even: 6
+    clickArrow(m_main->arrows(W2), SpinArrows::Arrow::Down);
+    clickArrow(m_main->arrows(W2), SpinArrows::Arrow::Down);
+    clickArrow(m_main->arrows(W2), SpinArrows::Arrow::Up);  // the arrows' own 1 replaces the typed text
+    typeInto(m_main->box(W2), QStringLiteral("7"));
+    typeInto(m_main->box(W3), QStringLiteral("2.5"));
+}
+
+void TestSummaryWindow::endToEnd()
+{
+    DialogAnswers answers;
+    countLargerMatch();
+    QVERIFY(viewSummary());
+    QVERIFY(answers.shown.isEmpty());
+    Form2 *summary = m_windows->existingSummaryWindow();
+    QVERIFY(summary && summary->isVisible());
+    QVERIFY(!summary->isModal());
+    QCOMPARE(page(), largerMatch);
+    // A long figure shows its leading digits.
+    QCOMPARE(summary->field(5)->cursorPosition(), 0);
+
+    summary->field(3)->setText(QStringLiteral("typed over"));
+    QVERIFY(viewSummary());
+    QCOMPARE(page(), largerMatch);
+    QCOMPARE(m_windows->existingSummaryWindow(), summary);
+    QVERIFY(m_main->isEnabled());
+}
+
+void TestSummaryWindow::oneCounterChangesOnlyItsFigures()
+{
+    countLargerMatch();
+    QVERIFY(viewSummary());
+    clickArrow(m_main->arrows(TG1), SpinArrows::Arrow::Down); // typed 8, arrows now show 1
+    for (int n = 0; n < 8; ++n)
+        clickArrow(m_main->arrows(TG1), SpinArrows::Arrow::Down);
+    QCOMPARE(m_main->box(TG1)->text(), QStringLiteral("9"));
+    QCOMPARE(page(), largerMatch); // nothing changes until the next View Summary
+
+    QVERIFY(viewSummary());
+    QStringList expected = largerMatch;
+    expected[10] = "36"; // played
+    expected[12] = "18"; // lost
+    expected[13] = "11"; // enforced errors
+    expected[14] = "22.9166666666667";
+    QCOMPARE(page(), expected);
+}
+
+void TestSummaryWindow::freshStartShowsZeros()
+{
+    DialogAnswers answers;
+    QVERIFY(viewSummary());
+    QVERIFY(answers.shown.isEmpty());
+    QCOMPARE(page(), nothingCounted);
+}
+
+void TestSummaryWindow::refusedBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("letters") << "t3" << "abc" << "\"1st Serve Faults\" under Service Game holds \"abc\", which is not a number";
+    QTest::newRow("nan") << "T8" << "nan" << "\"2nd Serve Lets\" under Service Game holds \"nan\", which is not a number";
+    QTest::newRow("too large") << "W3" << "40000" << "\"Misc.\" under Points Won holds \"40000\", which is more than 32767";
+    QTest::newRow("rounds over") << "TG2" << "32767.5" << "\"Opponent's Winner\" under Points Lost holds \"32767.5\", which is more than 32767";
+    QTest::newRow("markup stays text") << "W1" << "<b>5</b>" << "holds \"<b>5</b>\", which is not a number";
+    QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
+                                         << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";
+}
+
+void TestSummaryWindow::refusedBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    DialogAnswers answers;
+    auto *offending = child<QLineEdit>(m_main, box);
+    typeInto(m_main->box(t2), QStringLiteral("4"));
+    typeInto(offending, text);
+    QVERIFY(viewSummary());
+
+    QCOMPARE(answers.shown.size(), 1);
+    const DialogAnswers::Shown &shown = answers.shown.first();
+    QCOMPARE(shown.title, QStringLiteral("Pelorin"));
+    QCOMPARE(shown.icon, int(QMessageBox::Warning));
+    QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("whole number from 0 to 32767")), qPrintable(shown.text));
+
+    // No summary window built, no box changed, the offending one ready to mend.
+    QVERIFY(!m_windows->existingSummaryWindow());
+    QCOMPARE(offending->text(), text);
+    QCOMPARE(m_main->box(t2)->text(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), offending);
+    QCOMPARE(offending->selectedText(), text);
+}
+
+void TestSummaryWindow::refusedTotal_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // name=text pairs
+    QTest::addColumn<QString>("figure");
+
+    QTest::newRow("serves") << QStringList{"t1=1", "t2=32767"} << "\"Total # of Serves\"";
+    QTest::newRow("points played") << QStringList{"t1=1", "TG1=30000", "W1=5000"} << "\"Total Points Played\"";
+    // The service totals are checked before the rally boxes are read.
+    QTest::newRow("serves before a bad rally box") << QStringList{"t3=20000", "t4=20000", "W2=x"}
+                                                   << "\"Total # of Serves\"";
+}
+
+void TestSummaryWindow::refusedTotal()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, figure);
+
+    DialogAnswers answers;
+    for (const QString &pair : boxes)
+        typeInto(child<QLineEdit>(m_main, pair.section('=', 0, 0)), pair.section('=', 1));
+    QVERIFY(viewSummary());
+
+    QCOMPARE(answers.shown.size(), 1);
+    QCOMPARE(answers.shown.first().title, QStringLiteral("Pelorin"));
+    QVERIFY2(answers.shown.first().text.contains(figure), qPrintable(answers.shown.first().text));
+    QVERIFY(!m_windows->existingSummaryWindow());
+    for (const QString &pair : boxes)
+        QCOMPARE(child<QLineEdit>(m_main, pair.section('=', 0, 0))->text(), pair.section('=', 1));
+}
+
+// A refusal after a good page leaves every field of that page as it stood,
+// also where a field was computed before the failure in reading order.
+void TestSummaryWindow::refusalKeepsAnOpenPage()
+{
+    DialogAnswers answers;
+    countLargerMatch();
+    QVERIFY(viewSummary());
+    m_windows->existingSummaryWindow()->field(17)->setText(QStringLiteral("my note"));
+    QStringList before = page();
+
+    typeInto(m_main->box(t1), QStringLiteral("7"));     // would change figure 1 onwards
+    typeInto(m_main->box(W3), QStringLiteral("seven")); // read after figures 1 to 10
+    QVERIFY(viewSummary());
+    QCOMPARE(answers.shown.size(), 1);
+    QCOMPARE(page(), before);
+
+    typeInto(m_main->box(W3), QStringLiteral("32767")); // now a total overflows
+    QVERIFY(viewSummary());
+    QCOMPARE(answers.shown.size(), 2);
+    QCOMPARE(page(), before);
+}
+
+void TestSummaryWindow::closeAndReopen()
+{
+    QVERIFY(viewSummary());
+    QPointer<Form2> first = m_windows->existingSummaryWindow();
+    first->field(1)->setText(QStringLiteral("edited"));
+    first->close();
+    QTRY_VERIFY(!first);
+
+    clickArrow(m_main->arrows(t2), SpinArrows::Arrow::Down);
+    QVERIFY(viewSummary());
+    Form2 *second = m_windows->existingSummaryWindow();
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(second->field(1)->text(), QStringLiteral("1"));
+    QCOMPARE(second->field(3)->text(), QStringLiteral("100"));
+}
+
+void TestSummaryWindow::comesToTheFront()
+{
+    QVERIFY(viewSummary());
+    Form2 *summary = m_windows->existingSummaryWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(summary));
+    summary->showMinimized();
+    QApplication::setActiveWindow(m_main);
+    QTRY_COMPARE(QApplication::activeWindow(), m_main);
+
+    QVERIFY(viewSummary());
+    QVERIFY(!summary->isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), summary);
+    QCOMPARE(m_windows->existingSummaryWindow(), summary);
+}
+
+void TestSummaryWindow::windowLayout()
+{
+    Form2 *summary = m_windows->summaryWindow();
+    QCOMPARE(summary->windowTitle(), QStringLiteral("Form2"));
+    QVERIFY(!summary->windowIcon().isNull());
+    QCOMPARE(summary->centralWidget()->size(), QSize(6660, 6060) / 15);
+    QCOMPARE(child<QLabel>(summary, QStringLiteral("Label1"))->text(), QStringLiteral("Summary Page"));
+    QCOMPARE(child<QLabel>(summary, QStringLiteral("Label2"))->text(), QStringLiteral("Service Game"));
+    QCOMPARE(child<QLabel>(summary, QStringLiteral("Label3"))->text(), QStringLiteral("Ground Strokes"));
+    QCOMPARE(child<QLabel>(summary, QStringLiteral("Label21"))->text(), QStringLiteral("Pelorin Varnel"));
+    QCOMPARE(QFontInfo(child<QLabel>(summary, QStringLiteral("Label1"))->font()).family(),
+             QStringLiteral("Roboto Slab"));
+
+    for (const FigureInfo &info : figures) {
+        QLineEdit *field = summary->field(info.number);
+        QCOMPARE(field->objectName(), QString::fromLatin1(info.field));
+        QCOMPARE(field->accessibleName(), QString::fromLatin1(info.caption));
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(!field->isReadOnly());
+        QCOMPARE(field->size(), QSize(735, 285) / 15);
+    }
+    QCOMPARE(summary->field(12)->pos(), QPoint(3240, 1800) / 15);
+    QCOMPARE(summary->field(10)->pos(), QPoint(120, 5520) / 15);
+
+    // The caption beside each field, by the label's own name.
+    const QStringList captionLabels{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+                                    "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
+                                    "Label16", "Label17", "Label18", "Label19", "Label20"};
+    for (int i = 0; i < figureCount; ++i)
+        QCOMPARE(child<QLabel>(summary, captionLabels[i])->text(), QString::fromLatin1(figures[i].caption));
+
+    const QList<QAction *> menus = summary->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->text(), QStringLiteral("Print"));
+    QCOMPARE(menus.first()->menu()->objectName(), QStringLiteral("Print"));
+    QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->text(), QStringLiteral("Print"));
+}
+
+void TestSummaryWindow::focusOrder()
+{
+    QVERIFY(viewSummary());
+    Form2 *summary = m_windows->existingSummaryWindow();
+    QApplication::setActiveWindow(summary);
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    const QStringList expected = QStringLiteral(
+        "Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 Text12 Text11 Text17 Text16 Text15 Text14")
+                                     .split(QLatin1Char(' '));
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestSummaryWindow::printsWhatTheWindowShows()
+{
+    countLargerMatch();
+    QVERIFY(viewSummary());
+    Form2 *summary = m_windows->existingSummaryWindow();
+    summary->field(6)->setText(QStringLiteral("noted by hand"));
+
+    QTemporaryDir dir;
+    DialogAnswers answers;
+    answers.printTo = dir.filePath(QStringLiteral("page.pdf"));
+    QVERIFY(trigger(summary, QStringLiteral("f")));
+    QCOMPARE(answers.shown.size(), 1); // the print dialog, and no warning after it
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {answers.printTo, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    QCOMPARE(pdftotext.exitCode(), 0);
+    const QString raw = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QCOMPARE(raw.count(QLatin1Char('\f')), 1); // one page
+    const QString text = raw.simplified();      // a caption may wrap onto two lines
+
+    QStringList expected{"Summary Page", "Service Game", "Ground Strokes", "Pelorin Varnel", "noted by hand"};
+    for (const FigureInfo &info : figures)
+        expected << QString::fromLatin1(info.caption).trimmed();
+    for (int figure = 1; figure <= figureCount; ++figure) {
+        if (figure != 6)
+            expected << largerMatch[figure - 1];
+    }
+    for (const QString &piece : expected)
+        QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" not in:\n") + text));
+}
+
+void TestSummaryWindow::cancelledPrintWritesNothing()
+{
+    QVERIFY(viewSummary());
+    QTemporaryDir dir;
+    DialogAnswers answers;
+    answers.printTo = dir.filePath(QStringLiteral("page.pdf"));
+    answers.answer = QDialog::Rejected;
+    QVERIFY(trigger(m_windows->existingSummaryWindow(), QStringLiteral("f")));
+    QCOMPARE(answers.shown.size(), 1);
+    QVERIFY(!QFile::exists(answers.printTo));
+}
+
+QTEST_MAIN(TestSummaryWindow)
+#include "tst_summarywindow.moc"

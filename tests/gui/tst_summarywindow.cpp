@@ -50,6 +50,7 @@ private slots:
     void focusOrder();
     void printsWhatTheWindowShows();
     void cancelledPrintWritesNothing();
+    void commaLocale();
 
 private:
     void countLargerMatch();
@@ -375,6 +376,29 @@ void TestSummaryWindow::cancelledPrintWritesNothing()
     QVERIFY(trigger(m_windows->existingSummaryWindow(), QStringLiteral("f")));
     QCOMPARE(answers.shown.size(), 1);
     QVERIFY(!QFile::exists(answers.printTo));
+}
+
+// Under a decimal-comma locale counts are typed with a comma and the
+// percentages read with one, in the running windows, not only in the core.
+void TestSummaryWindow::commaLocale()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    DialogAnswers answers;
+    typeInto(m_main->box(t1), QStringLiteral("2,5"));  // half to even: 2
+    typeInto(m_main->box(t2), QStringLiteral("13,5")); // 14
+    typeInto(m_main->box(t3), QStringLiteral(" -6,4 "));
+    typeInto(m_main->box(W2), QStringLiteral("1.000")); // grouping: 1000
+    QVERIFY(viewSummary());
+    QVERIFY(answers.shown.isEmpty());
+    const QStringList shown = page();
+    QCOMPARE(shown.mid(0, 5), (QStringList{"22", "16", "72,7272727272727", "6", "27,2727272727273"}));
+    QCOMPARE(shown[16], QStringLiteral("4554,54545454545")); // no group separator
+
+    typeInto(m_main->box(t4), QStringLiteral("7.5")); // a point is no decimal separator here
+    QVERIFY(viewSummary());
+    QCOMPARE(answers.shown.size(), 1);
+    QVERIFY(answers.shown.first().text.contains(QStringLiteral("\"7.5\", which is not a number")));
+    QCOMPARE(page(), shown);
 }
 
 QTEST_MAIN(TestSummaryWindow)

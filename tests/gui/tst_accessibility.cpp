@@ -1,0 +1,161 @@
+#include "form2.h"
+#include "frmsplash.h"
+#include "guitest.h"
+#include "mainform.h"
+#include "windows.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+namespace {
+
+struct Announced {
+    QAccessible::Role role;
+    QString name;
+    QObject *object;
+};
+
+// Everything a screen reader can reach from a window, walking the
+// accessibility tree as assistive tools do, not the widget tree.
+QList<Announced> walk(QAccessibleInterface *node)
+{
+    QList<Announced> found;
+    if (!node)
+        return found;
+    found.append({node->role(), node->text(QAccessible::Name), node->object()});
+    for (int i = 0; i < node->childCount(); ++i)
+        found += walk(node->child(i));
+    return found;
+}
+
+QList<Announced> walk(QWidget *window)
+{
+    return walk(QAccessible::queryAccessibleInterface(window));
+}
+
+const Announced *find(const QList<Announced> &tree, const QObject *object)
+{
+    for (const Announced &node : tree) {
+        if (node.object == object)
+            return &node;
+    }
+    return nullptr;
+}
+
+QStringList namesWithRole(const QList<Announced> &tree, QAccessible::Role role)
+{
+    QStringList names;
+    for (const Announced &node : tree) {
+        if (node.role == role)
+            names << node.name;
+    }
+    return names;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+    void init();
+    void cleanup() { m_windows.reset(); }
+
+    void countersAnnounceTheirCaptions();
+    void arrowsTellTheirCount();
+    void summaryFieldsAnnounceTheirCaptions();
+    void menuItemsAnnounceTheirTexts();
+    void titleWindowReadsOut();
+
+private:
+    std::unique_ptr<Windows> m_windows;
+};
+
+void TestAccessibility::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_windows = std::make_unique<Windows>();
+}
+
+void TestAccessibility::countersAnnounceTheirCaptions()
+{
+    Mainform *main = m_windows->mainWindow();
+    main->show();
+    const QList<Announced> tree = walk(main);
+    for (const CounterInfo &info : counters) {
+        const QString caption = QString::fromLatin1(info.caption);
+        const Announced *box = find(tree, main->box(info.id));
+        const Announced *arrows = find(tree, main->arrows(info.id));
+        QVERIFY2(box && arrows, info.box);
+        QCOMPARE(box->name, caption);
+        QCOMPARE(box->role, QAccessible::EditableText);
+        QCOMPARE(arrows->name, caption);
+        QCOMPARE(arrows->role, QAccessible::Slider);
+    }
+}
+
+void TestAccessibility::arrowsTellTheirCount()
+{
+    Mainform *main = m_windows->mainWindow();
+    main->show();
+    SpinArrows *arrows = main->arrows(CounterId::TG2);
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(arrows)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), int(maxCount));
+    clickArrow(arrows, SpinArrows::Arrow::Down);
+    clickArrow(arrows, SpinArrows::Arrow::Down);
+    QCOMPARE(value->currentValue().toInt(), 2);
+}
+
+void TestAccessibility::summaryFieldsAnnounceTheirCaptions()
+{
+    Form2 *summary = m_windows->summaryWindow();
+    summary->show();
+    const QList<Announced> tree = walk(summary);
+    for (const FigureInfo &info : figures) {
+        const Announced *field = find(tree, summary->field(info.number));
+        QVERIFY2(field, info.field);
+        QCOMPARE(field->name, QString::fromLatin1(info.caption));
+        QCOMPARE(field->role, QAccessible::EditableText);
+    }
+    QStringList captions;
+    for (const FigureInfo &info : figures)
+        captions << QString::fromLatin1(info.caption);
+    const QStringList labels = namesWithRole(tree, QAccessible::StaticText);
+    for (const QString &caption : captions)
+        QVERIFY2(labels.contains(caption), qPrintable(caption));
+    QVERIFY(labels.contains(QStringLiteral("Summary Page")));
+}
+
+void TestAccessibility::menuItemsAnnounceTheirTexts()
+{
+    Mainform *main = m_windows->mainWindow();
+    main->show();
+    QCOMPARE(namesWithRole(walk(main), QAccessible::MenuItem),
+             (QStringList{"File", "View Summary", "Exit", "About", "About Pelorin"}));
+
+    Form2 *summary = m_windows->summaryWindow();
+    summary->show();
+    QCOMPARE(namesWithRole(walk(summary), QAccessible::MenuItem), (QStringList{"Print", "Print"}));
+}
+
+void TestAccessibility::titleWindowReadsOut()
+{
+    frmSplash *splash = m_windows->splashWindow();
+    splash->show();
+    const QStringList texts = namesWithRole(walk(splash), QAccessible::StaticText);
+    for (const char *text : {"Pelorin Varnel", "Windows95", "Version 1.0"})
+        QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

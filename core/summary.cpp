@@ -37,35 +37,41 @@ std::optional<Count> totalServes(const TallySheet &sheet)
     return checkedSum(sheet, {t1, t2, t3, t4, t5, t6, t7, T8});
 }
 
-// Fills figures in page order and stops at the first sum that overflows,
-// remembering which figure it was.
+// Fills figures in page order. The first sum that overflows is remembered
+// as the failing figure; from then on nothing more is written.
 template<int Size>
 class PageWriter
 {
 public:
-    PageWriter(Figures<Size> &out, int firstNumber) : m_out(out), m_next(firstNumber), m_first(firstNumber) {}
+    PageWriter(Figures<Size> &out, int firstNumber) : m_out(out), m_first(firstNumber), m_next(firstNumber) {}
 
-    std::optional<Count> count(std::optional<Count> sum)
+    Count count(std::optional<Count> sum)
     {
-        if (!sum) {
-            fail();
-            return std::nullopt;
-        }
-        put(Figure::ofCount(*sum));
-        return sum;
+        if (!sum)
+            fail(m_next);
+        put(Figure::ofCount(sum.value_or(0)));
+        return sum.value_or(0);
     }
 
     void percentage(Count numerator, Count serves) { put(Figure::ofPercentage(percentageOf(numerator, serves))); }
 
-    void fail(int number) { m_out.overflowFigure = number; }
+    void fail(int number)
+    {
+        if (m_out.ok())
+            m_out.overflowFigure = number;
+    }
 
 private:
-    void fail() { fail(m_next); }
-    void put(const Figure &figure) { m_out.figures[m_next++ - m_first] = figure; }
+    void put(const Figure &figure)
+    {
+        if (m_out.ok())
+            m_out.figures[m_next - m_first] = figure;
+        ++m_next;
+    }
 
     Figures<Size> &m_out;
+    const int m_first;
     int m_next;
-    int m_first;
 };
 
 } // namespace
@@ -74,27 +80,12 @@ ServiceFigures computeServiceFigures(const TallySheet &sheet)
 {
     ServiceFigures result;
     PageWriter page(result, 1);
-
-    const auto serves = page.count(totalServes(sheet));
-    if (!serves)
-        return result;
-    const auto in = page.count(checkedSum(sheet, {t1, t2, t5, t6}));
-    if (!in)
-        return result;
-    page.percentage(*in, *serves);
-    const auto out = page.count(checkedSum(sheet, {t3, t7}));
-    if (!out)
-        return result;
-    page.percentage(*out, *serves);
+    const Count serves = page.count(totalServes(sheet));
+    page.percentage(page.count(checkedSum(sheet, {t1, t2, t5, t6})), serves);
+    page.percentage(page.count(checkedSum(sheet, {t3, t7})), serves);
     page.count(sheet[t7]);
-    const auto aces = page.count(checkedSum(sheet, {t1, t5}));
-    if (!aces)
-        return result;
-    page.percentage(*aces, *serves);
-    const auto faults = page.count(checkedSum(sheet, {t3, t7}));
-    if (!faults)
-        return result;
-    page.percentage(*faults, *serves);
+    page.percentage(page.count(checkedSum(sheet, {t1, t5})), serves);
+    page.percentage(page.count(checkedSum(sheet, {t3, t7})), serves);
     return result;
 }
 
@@ -102,27 +93,15 @@ RallyFigures computeRallyFigures(const TallySheet &sheet)
 {
     RallyFigures result;
     PageWriter page(result, serviceFigureCount + 1);
-
     // Every percentage on this half is taken of the serves too.
-    const auto serves = totalServes(sheet);
-    if (!serves) {
+    const std::optional<Count> serves = totalServes(sheet);
+    if (!serves)
         page.fail(1);
-        return result;
-    }
-    if (!page.count(checkedSum(sheet, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3})))
-        return result;
-    if (!page.count(checkedSum(sheet, {t1, t5, W1, W2, W3})))
-        return result;
-    if (!page.count(checkedSum(sheet, {t7, TG1, TG2, TG3})))
-        return result;
-    const auto enforcedErrors = page.count(checkedSum(sheet, {t7, TG1}));
-    if (!enforcedErrors)
-        return result;
-    page.percentage(*enforcedErrors, *serves);
-    const auto winners = page.count(checkedSum(sheet, {t1, t5, W2}));
-    if (!winners)
-        return result;
-    page.percentage(*winners, *serves);
+    page.count(checkedSum(sheet, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}));
+    page.count(checkedSum(sheet, {t1, t5, W1, W2, W3}));
+    page.count(checkedSum(sheet, {t7, TG1, TG2, TG3}));
+    page.percentage(page.count(checkedSum(sheet, {t7, TG1})), serves.value_or(0));
+    page.percentage(page.count(checkedSum(sheet, {t1, t5, W2})), serves.value_or(0));
     return result;
 }
 

@@ -96,7 +96,11 @@ void TestLifecycle::titleWindowLayout()
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->windowType(), Qt::SplashScreen); // no task-bar entry
     QCOMPARE(splash->size(), QSize(7380, 4245) / 15);
-    QCOMPARE(child<QLabel>(splash, QStringLiteral("lblCompanyProduct"))->text(), QStringLiteral("Pelorin Varnel"));
+    const auto *product = child<QLabel>(splash, QStringLiteral("lblCompanyProduct"));
+    QCOMPARE(product->text(), QStringLiteral("Pelorin Varnel"));
+    QCOMPARE(product->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(QFontInfo(product->font()).family(), QStringLiteral("Comic Neue"));
+    QVERIFY(QFontInfo(product->font()).bold());
     QCOMPARE(child<QLabel>(splash, QStringLiteral("lblPlatform"))->text(), QStringLiteral("Windows95"));
     QCOMPARE(child<QLabel>(splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0"));
     QVERIFY(!child<QLabel>(splash, QStringLiteral("lblCopyright"))->text().isEmpty());

@@ -1,0 +1,79 @@
+#!/bin/sh
+# Builds the Debian package from this (already built) tree into a scratch
+# directory and checks its name, control fields, dependencies and contents.
+#
+#   check-deb.sh CPACK BUILD_DIR VERSION
+set -u
+cpack=$1 build=$2 version=$3
+app=org.pelorin.Pelorin
+
+for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev dpkg:dpkg; do
+    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+        echo "FAIL: ${tool%%:*} not found; install the Debian package ${tool#*:}" >&2
+        exit 1
+    fi
+done
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+
+if ! "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1; then
+    cat "$tmp/cpack.log" >&2
+    echo "FAIL: cpack -G DEB failed" >&2
+    exit 1
+fi
+
+arch=$(dpkg --print-architecture)
+deb=$tmp/pelorin_${version}_${arch}.deb
+if [ ! -f "$deb" ]; then
+    echo "FAIL: no $deb; cpack made: $(cd "$tmp" && echo *.deb)" >&2
+    exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = pelorin ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', not $arch"
+for f in Maintainer Section Description; do
+    [ -n "$(field $f)" ] || fail "no $f field"
+done
+
+# Package names in Depends, one per line, without versions or alternatives.
+depends=$(field Depends)
+names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//' | sort -u)
+# The first six come from dpkg-shlibdeps reading the binary; the rest are
+# what Qt and the layout load at run time.
+for pkg in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
+           qt6-qpa-plugins fonts-liberation fonts-comic-neue fonts-roboto-slab; do
+    printf '%s\n' "$names" | grep -qxF "$pkg" || fail "Depends lacks $pkg"
+done
+
+# Contents: the installed files under /usr, owned by root, the program
+# executable by everyone.
+listing=$(dpkg-deb -c "$deb")
+paths=$(printf '%s\n' "$listing" | awk '{print $6}')
+for p in ./usr/bin/pelorin ./usr/share/applications/$app.desktop \
+         ./usr/share/metainfo/$app.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/$app.svg; do
+    printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
+done
+for s in 16 22 24 32 48 64 128 256; do
+    p=./usr/share/icons/hicolor/${s}x${s}/apps/$app.png
+    printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
+done
+outside=$(printf '%s\n' "$paths" | grep -v -e '^\./$' -e '^\./usr/$' -e '^\./usr/share/' -e '^\./usr/bin/')
+[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $(echo $outside)"
+printf '%s\n' "$listing" | awk '$2 != "root/root"' | grep -q . && fail "files not owned by root/root"
+printf '%s\n' "$listing" | awk '$6 == "./usr/bin/pelorin" {print $1}' | grep -qx -- '-rwxr-xr-x' \
+    || fail "/usr/bin/pelorin is not -rwxr-xr-x"
+
+if [ $failures -ne 0 ]; then
+    dpkg-deb -I "$deb" >&2
+    printf '%s\n' "$listing" >&2
+    exit 1
+fi
+echo "PASS: $(basename "$deb")"
+echo "Depends: $depends"

@@ -1,0 +1,106 @@
+#!/bin/sh
+# Installs the build tree into a scratch DESTDIR with prefix /usr and checks
+# that a desktop would find everything: the program, its menu entry, its
+# metainfo and its icon at every size, and that the entry's Exec= and Icon=
+# name what was installed.
+#
+#   check-install.sh CMAKE BUILD_DIR BUILT_BINARY RESOURCES_DIR
+set -u
+cmake=$1 build=$2 built=$3 res=$4
+app=org.pelorin.Pelorin
+sizes="16 22 24 32 48 64 128 256"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+dest=$tmp/root
+usr=$dest/usr
+
+if ! DESTDIR=$dest "$cmake" --install "$build" --prefix /usr >"$tmp/install.log" 2>&1; then
+    cat "$tmp/install.log" >&2
+    echo "FAIL: cmake --install failed" >&2
+    exit 1
+fi
+
+# Bytes of a file as unsigned decimals: bytes FILE SKIP COUNT
+bytes() { od -An -tu1 -j"$2" -N"$3" "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
+# A big-endian 32-bit number at an offset, as PNG stores its width and height.
+be32() { set -- $(bytes "$1" "$2" 4); echo $(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 )); }
+
+# The program: an executable ELF file, the very one this tree built.
+bin=$usr/bin/pelorin
+if [ ! -f "$bin" ] || [ ! -x "$bin" ]; then
+    fail "no executable $bin"
+else
+    [ "$(bytes "$bin" 0 4)" = "127 69 76 70" ] || fail "$bin is not an ELF file"
+    cmp -s "$bin" "$built" || fail "$bin differs from the built $built"
+fi
+
+desktop=$usr/share/applications/$app.desktop
+metainfo=$usr/share/metainfo/$app.metainfo.xml
+cmp -s "$desktop" "$res/$app.desktop" || fail "$desktop missing or not the file from resources/"
+cmp -s "$metainfo" "$res/$app.metainfo.xml" || fail "$metainfo missing or not the file from resources/"
+
+# The menu entry's Exec= must start a program that was installed: either an
+# absolute path inside the tree or a name found in the installed bin.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" 2>/dev/null | head -n 1)
+exec_prog=${exec_line%% *}
+if [ -z "$exec_prog" ]; then
+    fail "no Exec= in $desktop"
+else
+    case $exec_prog in
+        /*) target=$dest$exec_prog ;;
+        *)  target=$usr/bin/$exec_prog ;;
+    esac
+    [ -f "$target" ] && [ -x "$target" ] || fail "Exec=$exec_line names $exec_prog, but $target is not an installed executable"
+fi
+
+# Icon= names a theme icon: a PNG of the right size in each size directory
+# and the SVG in scalable.
+icon=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null | head -n 1)
+case $icon in
+    "") fail "no Icon= in $desktop" ;;
+    */*) fail "Icon=$icon is a path; it should name the theme icon" ;;
+esac
+expected_files="bin/pelorin share/applications/$app.desktop share/metainfo/$app.metainfo.xml"
+for s in $sizes; do
+    png=$usr/share/icons/hicolor/${s}x${s}/apps/$icon.png
+    expected_files="$expected_files share/icons/hicolor/${s}x${s}/apps/$icon.png"
+    if [ ! -f "$png" ]; then
+        fail "no ${s}x${s} icon $png"
+        continue
+    fi
+    [ "$(bytes "$png" 0 8)" = "137 80 78 71 13 10 26 10" ] || { fail "$png is not a PNG"; continue; }
+    w=$(be32 "$png" 16) h=$(be32 "$png" 20)
+    [ "$w" = "$s" ] && [ "$h" = "$s" ] || fail "$png is ${w}x${h}, not ${s}x${s}"
+done
+svg=$usr/share/icons/hicolor/scalable/apps/$icon.svg
+expected_files="$expected_files share/icons/hicolor/scalable/apps/$icon.svg"
+grep -q '<svg' "$svg" 2>/dev/null || fail "no SVG icon at $svg"
+
+# The metainfo must point at this menu entry, or software centres cannot
+# launch the program.
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo" 2>/dev/null)
+[ "$launchable" = "$app.desktop" ] || fail "metainfo launchable '$launchable' is not $app.desktop"
+
+# Nothing else: no libraries, headers or test programs in the tree, and
+# nothing outside the prefix.
+actual=$(cd "$dest" && find . -type f -o -type l | sed 's:^\./usr/::' | sort)
+wanted=$(printf '%s\n' $expected_files | sort)
+extra=$(printf '%s\n' "$actual" | grep -vxF "$wanted")
+[ -z "$extra" ] || fail "unexpected installed files: $(echo $extra)"
+
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstreamcli validate-tree --no-net --strict "$dest" || fail "appstreamcli validate-tree rejects the installed tree"
+else
+    fail "appstreamcli not found; install the Debian package appstream"
+fi
+
+if [ $failures -ne 0 ]; then
+    echo "Installed files:" >&2
+    printf '  %s\n' $actual >&2
+    exit 1
+fi
+echo "PASS: install tree ($(printf '%s\n' "$actual" | wc -l) files)"

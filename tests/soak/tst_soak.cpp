@@ -1,0 +1,631 @@
+#include "form2.h"
+#include "guitest.h"
+#include "mainform.h"
+#include "windows.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PELORIN_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELORIN_UNDER_ASAN 1
+#endif
+#endif
+
+using namespace pelorin;
+using namespace pelorin::test;
+
+// QVERIFY2 builds its message even when the check holds; these messages
+// are costly and may only be built once something is wrong.
+#define SOAK_CHECK(condition, message)                                                                                \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            QFAIL(message);                                                                                            \
+    } while (false)
+
+namespace {
+
+constexpr int boxLimit = 32767; // QLineEdit's own maxLength
+
+// What the windows should hold, kept with nothing but plain arithmetic so
+// that a fault in the program's own reading or totals cannot hide in it.
+struct Model {
+    std::array<int, counterCount> spin{};
+    std::array<QString, counterCount> box;
+    std::optional<QStringList> page; // no summary window when empty
+};
+
+enum class Read { Ok, NotANumber, TooLarge };
+
+struct Reading {
+    int value = 0;
+    Read result = Read::Ok;
+};
+
+Reading readBox(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || std::isnan(value) || std::isinf(value))
+        return {0, Read::NotANumber};
+    const double rounded = std::nearbyint(std::fabs(value)); // the default mode rounds half to even
+    if (rounded > 32767)
+        return {0, Read::TooLarge};
+    return {int(rounded), Read::Ok};
+}
+
+struct Expected {
+    QStringList page;        // when both the others are unset
+    int badCounter = -1;     // index into the counter table
+    Read badReading = Read::Ok;
+    int overflowFigure = 0;  // 1..17
+};
+
+// Index of each counter in the table, as the sums below name them.
+enum : int { t1, t2, t3, t4, t5, t6, t7, T8, TG1, TG2, TG3, W1, W2, W3 };
+
+std::optional<int> sumOf(const std::array<int, counterCount> &c, std::initializer_list<int> terms)
+{
+    int sum = 0;
+    for (int term : terms) {
+        sum += c[term];
+        if (sum < -32768 || sum > 32767)
+            return std::nullopt;
+    }
+    return sum;
+}
+
+Expected expectSummary(const Model &model)
+{
+    Expected out;
+    std::array<int, counterCount> c{};
+    auto read = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const Reading r = readBox(model.box[i]);
+            if (r.result != Read::Ok) {
+                out.badCounter = i;
+                out.badReading = r.result;
+                return false;
+            }
+            c[i] = r.value;
+        }
+        return true;
+    };
+    auto total = [&](int figure, std::initializer_list<int> terms, int &into) {
+        const auto sum = sumOf(c, terms);
+        if (!sum) {
+            out.overflowFigure = figure;
+            return false;
+        }
+        into = *sum;
+        return true;
+    };
+
+    int serves = 0, in = 0, outServes = 0, aces = 0, faults = 0;
+    if (!read(0, 8) || !total(1, {t1, t2, t3, t4, t5, t6, t7, T8}, serves) || !total(2, {t1, t2, t5, t6}, in)
+        || !total(4, {t3, t7}, outServes) || !total(7, {t1, t5}, aces) || !total(9, {t3, t7}, faults))
+        return out;
+    int played = 0, won = 0, lost = 0, enforced = 0, winners = 0;
+    if (!read(8, 14) || !total(11, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}, played)
+        || !total(12, {t1, t5, W1, W2, W3}, won) || !total(13, {t7, TG1, TG2, TG3}, lost)
+        || !total(14, {t7, TG1}, enforced) || !total(16, {t1, t5, W2}, winners))
+        return out;
+
+    auto pct = [serves](int n) {
+        return serves == 0 ? QStringLiteral("-") : QString::number(double(n) / double(serves) * 100.0, 'g', 15);
+    };
+    auto num = [](int n) { return QString::number(n); };
+    out.page = QStringList{num(serves), num(in),        pct(in),     num(outServes), pct(outServes), num(c[t7]),
+                           num(aces),   pct(aces),      num(faults), pct(faults),    num(played),    num(won),
+                           num(lost),   num(enforced),  pct(enforced), num(winners), pct(winners)};
+    return out;
+}
+
+// A long text in a message: its head and its length.
+QString brief(const QString &text)
+{
+    if (text.size() <= 60)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return QStringLiteral("\"%1...\" (%2 characters)").arg(text.left(60)).arg(text.size());
+}
+
+QString briefList(const QStringList &texts)
+{
+    QStringList parts;
+    for (const QString &text : texts)
+        parts << brief(text);
+    return parts.join(QLatin1Char(' '));
+}
+
+class Random
+{
+public:
+    explicit Random(quint64 seed) : m_engine(seed) {}
+
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_engine); }
+    bool chance(int inThousand) { return between(0, 999) < inThousand; }
+    template<typename T>
+    const T &pick(std::initializer_list<T> items) { return items.begin()[between(0, int(items.size()) - 1)]; }
+
+    // What a person might type into a counter box, or paste there.
+    QString boxText()
+    {
+        switch (between(0, 19)) {
+        case 0:
+            return {};
+        case 1:
+            return pick<QString>({" ", "   ", "\t", QStringLiteral(" \u00a0 "), QStringLiteral("\u3000")});
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return QString::number(between(0, 60));
+        case 6:
+            return pick<QString>({" ", "", "  "}) + QString::number(between(0, 400)) + pick<QString>({" ", "", "\t"});
+        case 7: // large counts are rare: one of them fills every total
+            return QString::number(chance(200) ? between(0, 40000) : between(0, 3000));
+        case 8:
+            return QString::number(chance(400) ? between(32760, 32775) : between(0, 100));
+        case 9:
+            return QStringLiteral("%1.%2").arg(between(0, 300)).arg(pick<QString>({"5", "25", "4999", "5001", "75", "0"}));
+        case 10:
+            return pick<QString>({"32767.5", "32766.5", "32767.4", "0.5", "1.5", "2.5", "-2.5", "-0.5", "-0"});
+        case 11:
+            return QLatin1Char('-') + QString::number(chance(200) ? between(0, 33000) : between(0, 500));
+        case 12:
+            return pick<QString>({"nan", "NaN", "inf", "-inf", "Infinity", "1e9", "1e3", "2.5e1", "1E2", "-1e3",
+                                  "1e-9", "1e5", "+7", "0x10", "1,000", "12abc", "5 5", ".5", "5."});
+        case 13:
+            return pick<QString>({QStringLiteral("\u0663"), QStringLiteral("\u22125"), QStringLiteral("\u65e5\u672c"),
+                                  QStringLiteral("\uff15"), QStringLiteral("\U0001d7d3"), QStringLiteral("5\u200b"),
+                                  QStringLiteral("\u00bd"), QStringLiteral("<b>5</b>"), QStringLiteral("&amp;")});
+        case 14:
+            if (chance(150))
+                return longText();
+            return QString::number(between(0, 20));
+        default:
+            return QString::number(between(0, 9));
+        }
+    }
+
+    // Up to 100,000 characters; the box keeps the first 32767.
+    QString longText()
+    {
+        const int length = between(boxLimit - 20, 100000);
+        switch (between(0, 5)) {
+        case 0:
+            return QString(length, QLatin1Char('x'));
+        case 1: // zeros that stop before the digit at the end
+            return QString(length - 1, QLatin1Char('0')) + QLatin1Char('7');
+        case 2: // blanks that hide the digit at the end
+            return QString(length - 1, QLatin1Char(' ')) + QLatin1Char('7');
+        case 3:
+            return QString(length, QLatin1Char('9'));
+        case 4:
+            return QStringLiteral("12") + QString(length - 2, QLatin1Char(' '));
+        default:
+            return QString(length / 2, QChar(0x65e5)) + QString(length - length / 2, QLatin1Char('1'));
+        }
+    }
+
+    // What a person might type over a figure on the summary page.
+    QString fieldText()
+    {
+        switch (between(0, 4)) {
+        case 0:
+            return {};
+        case 1:
+            return QStringLiteral("noted by hand");
+        case 2:
+            return boxText();
+        default:
+            return QString::number(between(0, 100000));
+        }
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+quint64 envNumber(const char *name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// The offscreen platform says so each time a window is shown or raised;
+// thousands of those would bury any warning that matters.
+QtMessageHandler passOn = nullptr;
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    passOn(type, context, message);
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { passOn = qInstallMessageHandler(quietOffscreen); }
+    void cleanupTestCase() { qInstallMessageHandler(passOn); }
+    void init();
+    void cleanup();
+
+    void randomActions();
+    void summaryCyclesKeepMemoryFlat();
+
+private:
+    bool viewSummary();
+    QStringList page() const;
+
+    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<QSignalSpy> m_ended;
+    Mainform *m_main = nullptr;
+};
+
+void TestSoak::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_windows = std::make_unique<Windows>();
+    m_ended = std::make_unique<QSignalSpy>(m_windows.get(), &Windows::programEnded);
+    m_main = m_windows->mainWindow();
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestSoak::cleanup()
+{
+    m_ended.reset();
+    m_windows.reset();
+}
+
+// The user picks View Summary from the main window's menu, so that window
+// is the active one when the command runs.
+bool TestSoak::viewSummary()
+{
+    QApplication::setActiveWindow(m_main);
+    return trigger(m_main, QStringLiteral("sum1"));
+}
+
+QStringList TestSoak::page() const
+{
+    QStringList texts;
+    if (Form2 *summary = m_windows->existingSummaryWindow()) {
+        for (int figure = 1; figure <= figureCount; ++figure)
+            texts << summary->field(figure)->text();
+    }
+    return texts;
+}
+
+void TestSoak::randomActions()
+{
+    const quint64 seed = envNumber("PELORIN_SOAK_SEED", 20240611);
+    const int actions = int(envNumber("PELORIN_SOAK_ACTIONS", 10000));
+    qInfo("soak: seed %llu, %d actions (replay with PELORIN_SOAK_SEED=%llu)", seed, actions, seed);
+
+    Random random(seed);
+    Model model;
+    DialogAnswers answers;
+    QTemporaryDir printDir;
+    QVERIFY(printDir.isValid());
+
+    std::deque<QString> recent; // the last few actions, for the failure message
+    auto fail = [&](const QString &what) {
+        QString text = QStringLiteral("seed %1, %2\nlast actions:\n").arg(seed).arg(what);
+        for (const QString &step : recent)
+            text += QStringLiteral("  ") + step + QLatin1Char('\n');
+        return text;
+    };
+
+    // Everything the windows show, against the model.
+    auto compareAll = [&]() -> QString {
+        for (const CounterInfo &info : counters) {
+            const int i = int(info.id);
+            if (m_main->box(info.id)->text() != model.box[i])
+                return QStringLiteral("box %1 holds %2, expected %3")
+                    .arg(QLatin1String(info.box), brief(m_main->box(info.id)->text()), brief(model.box[i]));
+            if (m_main->arrows(info.id)->value() != model.spin[i])
+                return QStringLiteral("arrows %1 stand at %2, expected %3")
+                    .arg(QLatin1String(info.arrows))
+                    .arg(m_main->arrows(info.id)->value())
+                    .arg(model.spin[i]);
+        }
+        Form2 *summary = m_windows->existingSummaryWindow();
+        if (bool(summary) != bool(model.page))
+            return summary ? QStringLiteral("a summary window exists, expected none")
+                           : QStringLiteral("no summary window, expected one");
+        if (summary && !summary->isVisible())
+            return QStringLiteral("the summary window is hidden");
+        if (model.page && page() != *model.page)
+            return QStringLiteral("page reads\n  %1\nexpected\n  %2").arg(briefList(page()), briefList(*model.page));
+        if (!m_main->isVisible())
+            return QStringLiteral("the main window is gone");
+        if (!m_ended->isEmpty())
+            return QStringLiteral("the program ended");
+        return {};
+    };
+
+    struct Tally {
+        int clicks = 0, keys = 0, typed = 0, pages = 0, badBoxes = 0, overflows = 0, edits = 0, closes = 0,
+            reopens = 0, prints = 0, longTexts = 0;
+    } tally;
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 0; step < actions; ++step) {
+        answers.shown.clear();
+        const int roll = random.between(0, 999);
+        Form2 *summary = m_windows->existingSummaryWindow();
+        QString what;
+
+        if (roll < 250) { // an arrow click
+            const int i = random.between(0, counterCount - 1);
+            const bool up = random.chance(400);
+            const CounterId id = counters[i].id;
+            what = QStringLiteral("click %1 on %2").arg(up ? "up" : "down", QLatin1String(counters[i].arrows));
+            clickArrow(m_main->arrows(id), up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
+            const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
+            if (next != model.spin[i]) {
+                model.spin[i] = next;
+                model.box[i] = QString::number(next);
+            }
+            ++tally.clicks;
+        } else if (roll < 400) { // a key on a focused counter
+            const int i = random.between(0, counterCount - 1);
+            const int key = random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+            const CounterId id = counters[i].id;
+            what = QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].arrows));
+            QApplication::setActiveWindow(m_main);
+            m_main->arrows(id)->setFocus();
+            SOAK_CHECK(QApplication::focusWidget() == m_main->arrows(id), qPrintable(fail(what + ": focus did not move")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+            const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
+            if (next != model.spin[i]) {
+                model.spin[i] = next;
+                model.box[i] = QString::number(next);
+            }
+            ++tally.keys;
+        } else if (roll < 420) { // the same keys on a focused box step nothing
+            const int i = random.between(0, counterCount - 1);
+            const int key = random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+            what = QStringLiteral("key %1 in box %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].box));
+            QApplication::setActiveWindow(m_main);
+            m_main->box(counters[i].id)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            ++tally.keys;
+        } else if (roll < 680) { // typing or pasting over a box
+            const int i = random.between(0, counterCount - 1);
+            const QString text = random.boxText();
+            what = QStringLiteral("type %1 into %2").arg(brief(text), QLatin1String(counters[i].box));
+            typeInto(m_main->box(counters[i].id), text);
+            model.box[i] = text.left(boxLimit);
+            tally.longTexts += text.size() > boxLimit;
+            ++tally.typed;
+        } else if (roll < 710) { // typing key by key
+            const int i = random.between(0, counterCount - 1);
+            const QString text = random.pick<QString>({"", "7", "12", " 3", "4.5", "-8", "x", "1e3", "32768", "99999"});
+            what = QStringLiteral("key in %1 over %2").arg(brief(text), QLatin1String(counters[i].box));
+            QLineEdit *box = m_main->box(counters[i].id);
+            QApplication::setActiveWindow(m_main);
+            box->setFocus();
+            box->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(box, Qt::Key_Delete);
+            else
+                QTest::keyClicks(box, text);
+            model.box[i] = text;
+            ++tally.typed;
+        } else if (roll < 725) { // an arrow held down long enough to run far
+            // Half the time the user runs the highest counter back down.
+            int i = random.between(0, counterCount - 1);
+            if (random.chance(500))
+                i = int(std::max_element(model.spin.begin(), model.spin.end()) - model.spin.begin());
+            const bool high = model.spin[i] < 1000 && random.chance(300);
+            const int target = high ? random.between(32700, 32767) : random.between(0, 40);
+            what = QStringLiteral("hold %1 until %2").arg(QLatin1String(counters[i].arrows)).arg(target);
+            m_main->arrows(counters[i].id)->setValue(target); // what a long hold arrives at
+            if (target != model.spin[i]) {
+                model.spin[i] = target;
+                model.box[i] = QString::number(target);
+            }
+        } else if (roll < 800) { // after a warning the user mends the box at fault, or the largest count
+            int worst = 0;
+            int worstValue = -1;
+            for (int i = 0; i < counterCount; ++i) {
+                const Reading r = readBox(model.box[i]);
+                const int weight = r.result == Read::Ok ? r.value : 100000;
+                if (weight > worstValue) {
+                    worst = i;
+                    worstValue = weight;
+                }
+            }
+            const QString text = QString::number(random.between(0, 30));
+            what = QStringLiteral("mend %1 with %2").arg(QLatin1String(counters[worst].box), text);
+            typeInto(m_main->box(counters[worst].id), text);
+            model.box[worst] = text;
+            ++tally.typed;
+        } else if (roll < 900 || (roll < 960 && !summary)) { // View Summary
+            const Expected expected = expectSummary(model);
+            const QStringList before = page();
+            QPointer<Form2> was = summary;
+            what = QStringLiteral("View Summary");
+            SOAK_CHECK(viewSummary(), qPrintable(fail(what + QStringLiteral(": no View Summary"))));
+            if (!expected.page.isEmpty()) {
+                SOAK_CHECK(answers.shown.isEmpty(),
+                         qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
+                SOAK_CHECK(m_windows->existingSummaryWindow(), qPrintable(fail(what + QStringLiteral(": no page"))));
+                if (was)
+                    SOAK_CHECK(m_windows->existingSummaryWindow() == was,
+                             qPrintable(fail(what + QStringLiteral(": the open page was replaced"))));
+                else
+                    ++tally.reopens;
+                model.page = expected.page;
+                ++tally.pages;
+            } else {
+                SOAK_CHECK(answers.shown.size() == 1,
+                         qPrintable(fail(what + QStringLiteral(": %1 dialogs, expected one warning")
+                                                    .arg(answers.shown.size()))));
+                const DialogAnswers::Shown &warning = answers.shown.first();
+                QString named;
+                if (expected.badCounter >= 0) {
+                    const CounterInfo &info = counters[expected.badCounter];
+                    named = QLatin1Char('"') + QString::fromLatin1(info.caption).trimmed() + QLatin1Char('"');
+                    const QString why = expected.badReading == Read::TooLarge ? QStringLiteral("which is more than 32767")
+                                                                              : QStringLiteral("which is not a number");
+                    SOAK_CHECK(warning.text.contains(why),
+                             qPrintable(fail(what + QStringLiteral(": warning does not say %1: %2").arg(why, warning.text))));
+                    QLineEdit *box = m_main->box(info.id);
+                    SOAK_CHECK(QApplication::focusWidget() == box,
+                             qPrintable(fail(what + QStringLiteral(": focus not on %1").arg(QLatin1String(info.box)))));
+                    SOAK_CHECK(box->selectedText() == box->text(),
+                             qPrintable(fail(what + QStringLiteral(": %1 not selected").arg(QLatin1String(info.box)))));
+                    ++tally.badBoxes;
+                } else {
+                    named = QLatin1Char('"') + QString::fromLatin1(figureInfo(expected.overflowFigure).caption).trimmed()
+                        + QLatin1Char('"');
+                    ++tally.overflows;
+                }
+                SOAK_CHECK(warning.title == QStringLiteral("Pelorin") && warning.objectName == QStringLiteral("warning"),
+                         qPrintable(fail(what + QStringLiteral(": not a warning: ") + warning.title)));
+                SOAK_CHECK(warning.text.contains(named),
+                         qPrintable(fail(what + QStringLiteral(": warning does not name %1: %2").arg(named, warning.text))));
+                SOAK_CHECK(m_windows->existingSummaryWindow() == was,
+                         qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
+                SOAK_CHECK(page() == before, qPrintable(fail(what + QStringLiteral(": a refusal changed the page"))));
+            }
+        } else if (roll < 960) { // the user writes over a figure
+            const int figure = random.between(1, figureCount);
+            const QString text = random.fieldText();
+            what = QStringLiteral("type %1 into figure %2").arg(brief(text)).arg(figure);
+            typeInto(summary->field(figure), text);
+            (*model.page)[figure - 1] = text.left(boxLimit);
+            ++tally.edits;
+        } else if (roll < 998 && summary) { // close the summary window
+            what = QStringLiteral("close the summary window");
+            QPointer<Form2> closing = summary;
+            SOAK_CHECK(summary->close(), qPrintable(fail(what + QStringLiteral(": refused to close"))));
+            QTRY_VERIFY2(!closing, qPrintable(fail(what + QStringLiteral(": never destroyed"))));
+            model.page.reset();
+            ++tally.closes;
+        } else if (roll >= 998 && summary) { // print, now and then: it is slow
+            what = QStringLiteral("print");
+            answers.printTo = printDir.filePath(QStringLiteral("page%1.pdf").arg(step));
+            SOAK_CHECK(trigger(summary, QStringLiteral("f")), qPrintable(fail(what + QStringLiteral(": no Print"))));
+            SOAK_CHECK(answers.shown.size() == 1 && answers.shown.first().objectName != QStringLiteral("warning"),
+                     qPrintable(fail(what + QStringLiteral(": expected the print dialog alone"))));
+            QFile pdf(answers.printTo);
+            SOAK_CHECK(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-",
+                     qPrintable(fail(what + QStringLiteral(": no PDF written"))));
+            pdf.remove();
+            ++tally.prints;
+        } else {
+            what = QStringLiteral("nothing (no summary window to act on)");
+        }
+
+        if (what.startsWith(QStringLiteral("View Summary")) || what == QStringLiteral("print")) {
+            // checked above
+        } else {
+            SOAK_CHECK(answers.shown.isEmpty(),
+                     qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
+        }
+        QCoreApplication::processEvents();
+        recent.push_back(QStringLiteral("#%1 %2").arg(step).arg(what));
+        if (recent.size() > 12)
+            recent.pop_front();
+        const QString wrong = compareAll();
+        SOAK_CHECK(wrong.isEmpty(), qPrintable(fail(QStringLiteral("after action #%1 (%2): %3").arg(step).arg(what, wrong))));
+    }
+
+    qInfo("soak: %d actions in %lld ms: %d clicks, %d keys, %d typed (%d longer than a box), %d pages, "
+          "%d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, %d prints",
+          actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.longTexts, tally.pages,
+          tally.badBoxes, tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints);
+    // A long run that never reached some outcome tested less than it claims.
+    if (actions >= 5000) {
+        const std::pair<const char *, int> outcomes[] = {
+            {"pages", tally.pages},       {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
+            {"figure edits", tally.edits}, {"closes", tally.closes},          {"new windows", tally.reopens},
+            {"prints", tally.prints},      {"long texts", tally.longTexts},
+        };
+        for (const auto &[name, reached] : outcomes)
+            SOAK_CHECK(reached > 0, qPrintable(QStringLiteral("seed %1: no %2 in the whole run").arg(seed).arg(QLatin1String(name))));
+    }
+}
+
+// Opening and closing the summary window a thousand times must not leave
+// anything behind: each window is destroyed with everything it built.
+void TestSoak::summaryCyclesKeepMemoryFlat()
+{
+    DialogAnswers answers;
+    typeInto(m_main->box(CounterId::t1), QStringLiteral("3"));
+    typeInto(m_main->box(CounterId::t2), QStringLiteral("20"));
+    typeInto(m_main->box(CounterId::t7), QStringLiteral("2"));
+    typeInto(m_main->box(CounterId::W2), QStringLiteral("7"));
+
+    qint64 afterTen = 0;
+    for (int cycle = 1; cycle <= 1000; ++cycle) {
+        QVERIFY(viewSummary());
+        QPointer<Form2> summary = m_windows->existingSummaryWindow();
+        QVERIFY(summary);
+        QCOMPARE(summary->field(1)->text(), QStringLiteral("25"));
+        QCOMPARE(summary->field(17)->text(), QStringLiteral("40"));
+        summary->close();
+        QTRY_VERIFY(!summary);
+        if (cycle == 10)
+            afterTen = residentBytes();
+    }
+    QVERIFY(answers.shown.isEmpty());
+    const qint64 afterThousand = residentBytes();
+    QVERIFY(afterTen > 0 && afterThousand > 0);
+    qInfo("resident memory after 10 summary windows: %lld KiB, after 1000: %lld KiB", afterTen / 1024,
+          afterThousand / 1024);
+
+#ifdef PELORIN_UNDER_ASAN
+    QSKIP("AddressSanitizer's allocator keeps freed memory in quarantine; resident size says nothing here");
+#else
+    constexpr qint64 bound = 2 * 1024 * 1024;
+    QVERIFY2(afterThousand - afterTen <= bound,
+             qPrintable(QStringLiteral("grew by %1 KiB over 990 summary windows").arg((afterThousand - afterTen) / 1024)));
+#endif
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"

@@ -46,11 +46,6 @@ constexpr FieldPlace places[figureCount] = {
 
 constexpr int focusOrder[figureCount] = {1, 5, 4, 3, 2, 10, 9, 8, 7, 6, 13, 12, 11, 17, 16, 15, 14};
 
-QRect pixels(const QRect &box)
-{
-    return twips(box.x(), box.y(), box.width(), box.height());
-}
-
 QFont captionFont()
 {
     return layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
@@ -78,13 +73,9 @@ Form2::Form2(QWidget *parent)
     setWindowTitle(QStringLiteral("Form2"));
     setWindowIcon(programIcon());
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFont(dialogFont());
-    client->setMinimumSize(twips(0, 0, 6660, 6060).size());
+    QWidget *client = addClientArea(this, {6660, 6060});
     // The page is white like paper: the colour behind text in edit boxes.
     setBackground(client, palette().color(QPalette::Base));
-    setCentralWidget(client);
 
     addTitle();
     addLabel("Label2", QStringLiteral("Service Game"), headingFont(), twips(120, 600, 2535, 375));
@@ -143,12 +134,12 @@ QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font
 void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox)
 {
     const QString caption = QString::fromLatin1(info.caption);
-    addLabel(label, caption, captionFont(), pixels(labelBox));
+    addLabel(label, caption, captionFont(), twips(labelBox));
 
     auto *field = new QLineEdit(centralWidget());
     field->setObjectName(QString::fromLatin1(info.field));
     field->setAccessibleName(caption);
-    field->setGeometry(pixels(QRect(at, QSize(735, 285))));
+    field->setGeometry(twips(QRect(at, QSize(735, 285))));
     m_fields[info.number - 1] = field;
 }
 

@@ -46,16 +46,6 @@ constexpr CounterPlace places[counterCount] = {
 
 constexpr int boxOffset = 240;
 
-QRect pixels(const QRect &twipsBox)
-{
-    return twips(twipsBox.x(), twipsBox.y(), twipsBox.width(), twipsBox.height());
-}
-
-QPoint pixels(const QPoint &twipsPoint)
-{
-    return pixels(QRect(twipsPoint, QSize())).topLeft();
-}
-
 // The focus walks the counters in this order, from t1.
 constexpr const char *focusOrder[] = {
     "t1", "S1", "t2", "S2", "t3", "S3", "t5", "S5", "t6", "S6", "S7", "t7", "S4", "t4",
@@ -90,11 +80,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     setWindowTitle(QStringLiteral("Pelorin"));
     setWindowIcon(programIcon());
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFont(dialogFont());
-    client->setMinimumSize(twips(0, 0, 6945, 4575).size());
-    setCentralWidget(client);
+    QWidget *client = addClientArea(this, {6945, 4575});
 
     QGroupBox *frames[] = {
         addFrame("Frame1", CounterGroup::ServiceGame, {120, 720, 2655, 3255}),
@@ -108,9 +94,9 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
         addCaption(place.label, info, frame, place.labelBox);
         // The first counter lives inside its frame; the others lie over theirs.
         if (place.id == t1)
-            addCounter(info, frame, pixels(place.arrows - QPoint(120, 720)));
+            addCounter(info, frame, twips(place.arrows - QPoint(120, 720)));
         else
-            addCounter(info, client, pixels(place.arrows));
+            addCounter(info, client, twips(place.arrows));
     }
 
     buildMenus();
@@ -123,7 +109,7 @@ QGroupBox *Mainform::addFrame(const char *name, CounterGroup group, const QRect 
 {
     auto *frame = new QGroupBox(groupCaption(group), centralWidget());
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(pixels(box));
+    frame->setGeometry(twips(box));
     return frame;
 }
 
@@ -133,7 +119,7 @@ void Mainform::addCaption(const char *name, const CounterInfo &info, QWidget *fr
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeLabel(label, pixels(box));
+    placeLabel(label, twips(box));
 }
 
 void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt)

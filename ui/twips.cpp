@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMainWindow>
 
 namespace pelorin {
 
@@ -24,6 +25,16 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Rockwell"), QStringLiteral("Roboto Slab"));
+}
+
+QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize)
+{
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(dialogFont());
+    client->setMinimumSize(twips(QRect(QPoint(), twipsSize)).size());
+    window->setCentralWidget(client);
+    return client;
 }
 
 QSize textExtent(const QLabel *label, int width)

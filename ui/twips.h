@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QMainWindow;
 class QWidget;
 
 namespace pelorin {
@@ -17,6 +18,21 @@ constexpr QRect twips(int left, int top, int width, int height)
 {
     return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
 }
+
+constexpr QRect twips(const QRect &box)
+{
+    return twips(box.x(), box.y(), box.width(), box.height());
+}
+
+constexpr QPoint twips(const QPoint &point)
+{
+    return {point.x() / twipsPerPixel, point.y() / twipsPerPixel};
+}
+
+// Gives a window its client area: a fixed page of the given size in twips,
+// in the dialog font, on which the controls stand at fixed places whatever
+// the window's size.
+QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize);
 
 // A font by the family the layout names; the substitutes installed by
 // installFontSubstitutes() stand in where that family is not installed.

@@ -183,7 +183,7 @@ void Mainform::arrows_Change(CounterId id, int value)
 
 void Mainform::sum1_Click()
 {
-    // The design's order of reading decides which failure is reported first:
+    // The order of reading decides which failure is reported first:
     // the service boxes, their totals, then the rally boxes and theirs.
     TallySheet sheet;
     if (!readCounters(sheet, 0, serviceCounterCount))

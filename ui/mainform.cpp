@@ -136,7 +136,7 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
     counter.box = new QLineEdit(parent);
     counter.box->setObjectName(QString::fromLatin1(info.box));
     counter.box->setAccessibleName(caption);
-    counter.box->setGeometry(QRect(arrowsAt + QPoint(boxOffset / twipsPerPixel, 0), twips(0, 0, 375, 285).size()));
+    counter.box->setGeometry(QRect(arrowsAt + twips(QPoint(boxOffset, 0)), twips(0, 0, 375, 285).size()));
 
     // Drawn above the frames they lie over.
     counter.arrows->raise();

@@ -28,7 +28,7 @@ QFont inUnits(QFont font)
 // font shrinks until it fits rather than running into the caption beside it.
 QFont fittedFont(QFont font, const QString &text, qreal width)
 {
-    const int natural = QFontMetricsF(font).horizontalAdvance(text);
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
     if (natural > width)
         font.setPixelSize(std::max(1, int(font.pixelSize() * width / natural)));
     return font;

@@ -6,6 +6,20 @@
 
 namespace pelorin {
 
+namespace {
+
+// The room a label's text takes when wrapped at the given width.
+QSize textExtent(const QLabel *label, int width)
+{
+    const QMargins margins = label->contentsMargins();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room(0, 0, width - margins.left() - margins.right(), 0x3fffffff);
+    const QSize text = label->fontMetrics().boundingRect(room, flags, label->text()).size();
+    return text.grownBy(margins);
+}
+
+} // namespace
+
 QFont layoutFont(const QString &family, qreal pointSize, bool bold)
 {
     QFont font(family);
@@ -35,15 +49,6 @@ QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize)
     client->setMinimumSize(twips(QRect(QPoint(), twipsSize)).size());
     window->setCentralWidget(client);
     return client;
-}
-
-QSize textExtent(const QLabel *label, int width)
-{
-    const QMargins margins = label->contentsMargins();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect room(0, 0, width - margins.left() - margins.right(), 0x3fffffff);
-    const QSize text = label->fontMetrics().boundingRect(room, flags, label->text()).size();
-    return text.grownBy(margins);
 }
 
 void placeLabel(QLabel *label, const QRect &box)

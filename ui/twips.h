@@ -50,7 +50,4 @@ void installFontSubstitutes();
 // first wider, up to the text on one line, then taller if it must.
 void placeLabel(QLabel *label, const QRect &box);
 
-// The room a label's text takes when wrapped at the given width.
-QSize textExtent(const QLabel *label, int width);
-
 } // namespace pelorin

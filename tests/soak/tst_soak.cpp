@@ -61,11 +61,20 @@ struct Reading {
 
 Reading readBox(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    // Invisible format and control characters are no part of what is read.
+    QString visible;
+    for (const QChar c : text) {
+        const bool invisible = c.category() == QChar::Other_Format || c.category() == QChar::Other_Control;
+        if (!invisible || c.isSpace())
+            visible += c;
+    }
+    const QString trimmed = visible.trimmed();
     if (trimmed.isEmpty())
         return {};
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok && std::isinf(value))
+        return {0, Read::TooLarge}; // beyond even a double
     if (!ok || std::isnan(value) || std::isinf(value))
         return {0, Read::NotANumber};
     const double rounded = std::nearbyint(std::fabs(value)); // the default mode rounds half to even

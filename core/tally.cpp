@@ -61,6 +61,16 @@ bool isAscii(const CodePoints &symbol)
     return std::all_of(symbol.begin(), symbol.end(), [](char32_t c) { return c < 0x80; });
 }
 
+CodePoints withPlainDigits(CodePoints text, const QLocale &locale)
+{
+    const char32_t zero = codePoints(locale.zeroDigit()).front();
+    for (char32_t &c : text) {
+        if (c >= zero && c <= zero + 9)
+            c = U'0' + (c - zero);
+    }
+    return text;
+}
+
 // One way of typing a symbol of the locale's numbers, and the form in which
 // the locale's own conversion reads it.
 struct Spelling {
@@ -72,16 +82,20 @@ std::vector<Spelling> spellingsOf(const QLocale &locale)
 {
     const CodePoints decimal = codePoints(locale.decimalPoint());
     const CodePoints group = codePoints(locale.groupSeparator());
+    const CodePoints exponent = codePoints(withoutInvisibles(locale.exponential()));
     // The locale's own signs and exponent may carry direction marks, which
     // are gone from the text by now. Every locale's conversion reads a
-    // hyphen and an 'E'; not all of them read their own forms.
+    // hyphen and an 'E'; not all of them read their own forms. An exponent
+    // written in the locale's digits may be typed in plain ones, as any
+    // other digit may.
     std::vector<Spelling> spellings{
         {U"-", U"-"},
         {U"\u2212", U"-"},
         {codePoints(withoutInvisibles(locale.negativeSign())), U"-"},
         {codePoints(withoutInvisibles(locale.positiveSign())), U"+"},
         {U"e", U"E"},
-        {codePoints(withoutInvisibles(locale.exponential())), U"E"},
+        {exponent, U"E"},
+        {withPlainDigits(exponent, locale), U"E"},
         {decimal, decimal},
         {group, group},
     };
@@ -111,7 +125,6 @@ QString inReadableForm(const QString &text, const QLocale &locale)
     const std::vector<Spelling> spellings = spellingsOf(locale);
     const CodePoints group = codePoints(locale.groupSeparator());
     const bool spaceGroups = group.size() == 1 && isSpaceLike(group.front());
-    const char32_t zero = codePoints(locale.zeroDigit()).front();
 
     const CodePoints typed = codePoints(text);
     CodePoints read;
@@ -125,14 +138,12 @@ QString inReadableForm(const QString &text, const QLocale &locale)
             continue;
         }
         const char32_t c = typed[i++];
-        if (c >= zero && c <= zero + 9)
-            read += static_cast<char32_t>(U'0' + (c - zero));
-        else if (spaceGroups && isSpaceLike(c))
+        if (spaceGroups && isSpaceLike(c))
             read += group; // a plain, no-break, narrow or thin space alike
         else
             read += c;
     }
-    return fromCodePoints(read);
+    return fromCodePoints(withPlainDigits(read, locale));
 }
 
 QString withEveryDigitZero(QString text)

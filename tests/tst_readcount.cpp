@@ -123,6 +123,7 @@ void TestReadCount::reads_data()
     QTest::newRow("fa hyphen") << "fa_IR" << "-\u06f3" << 3;
     QTest::newRow("fa exponent") << "fa_IR" << "\u06f1E\u06f3" << 1000;
     QTest::newRow("fa own exponent") << "fa_IR" << "\u06f1\u00d7\u06f1\u06f0^\u06f3" << 1000;
+    QTest::newRow("fa own exponent in plain digits") << "fa_IR" << "1\u00d710^3" << 1000;
 
     // Invisible format and control characters are no part of the number.
     QTest::newRow("left-to-right mark") << "en_US" << "\u200e3" << 3;

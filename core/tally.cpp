@@ -222,7 +222,7 @@ QString visibleText(const QString &text)
             shown += QStringLiteral("<U+%1>").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
             break;
         default:
-            shown += fromCodePoints(CodePoints(1, c));
+            shown += QChar::fromUcs4(c);
             break;
         }
     }

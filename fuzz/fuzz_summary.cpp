@@ -188,7 +188,8 @@ void check(const Counts &counts)
             PROPERTY(text.startsWith(locale.negativeSign()) == (exact < 0));
             // The page's digits are the locale's, and the program reads its
             // own page back.
-            const bool plainDigits = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
+            const bool plainDigits =
+                std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
             PROPERTY(plainDigits == (locale.zeroDigit() == QStringLiteral("0")));
             const std::optional<double> read = readNumber(text, locale);
             PROPERTY(read.has_value());

@@ -171,7 +171,8 @@ void TestSummaryWindow::refusedBox_data()
     QTest::newRow("smallest 16-bit") << "t6" << "-32768" << "holds \"-32768\", which is more than 32767 in size.";
     QTest::newRow("beyond a double") << "t7" << "1e309" << "holds \"1e309\", which is more than 32767.";
     QTest::newRow("marks shown") << "TG1" << "\u200e3x" << "holds \"<U+200E>3x\", which is not a number";
-    QTest::newRow("NUL shown") << QString("TG3") << QString(QChar(0)) + "3x" << "holds \"<U+0000>3x\", which is not a number";
+    QTest::newRow("NUL shown") << QString("TG3") << QString(QChar(0)) + "3x"
+                               << "holds \"<U+0000>3x\", which is not a number";
     QTest::newRow("override shown") << "W2" << "\u202eabc" << "holds \"<U+202E>abc\", which is not a number.";
     QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
                                          << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";

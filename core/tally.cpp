@@ -1,5 +1,7 @@
 #include "tally.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -61,89 +63,112 @@ bool isAscii(const CodePoints &symbol)
     return std::all_of(symbol.begin(), symbol.end(), [](char32_t c) { return c < 0x80; });
 }
 
-CodePoints withPlainDigits(CodePoints text, const QLocale &locale)
+// How a locale's numbers are typed: each symbol in the forms people type
+// it, each with the form in which the locale's own conversion reads it.
+class Notation
 {
-    const char32_t zero = codePoints(locale.zeroDigit()).front();
-    for (char32_t &c : text) {
-        if (c >= zero && c <= zero + 9)
-            c = U'0' + (c - zero);
-    }
-    return text;
-}
+public:
+    explicit Notation(const QLocale &locale);
 
-// One way of typing a symbol of the locale's numbers, and the form in which
-// the locale's own conversion reads it.
-struct Spelling {
-    CodePoints typed;
-    CodePoints read;
+    // The text with every symbol as the locale's conversion reads it, and
+    // every digit of the locale's own as a plain one.
+    QString readable(const QString &text) const;
+
+private:
+    struct Spelling {
+        CodePoints typed;
+        CodePoints read;
+    };
+
+    CodePoints withPlainDigits(CodePoints text) const;
+
+    char32_t m_zero;
+    CodePoints m_group;
+    bool m_spaceGroups;
+    std::vector<Spelling> m_spellings;
 };
 
-std::vector<Spelling> spellingsOf(const QLocale &locale)
+Notation::Notation(const QLocale &locale)
+    : m_zero(codePoints(locale.zeroDigit()).front())
+    , m_group(codePoints(locale.groupSeparator()))
+    , m_spaceGroups(m_group.size() == 1 && isSpaceLike(m_group.front()))
 {
     const CodePoints decimal = codePoints(locale.decimalPoint());
-    const CodePoints group = codePoints(locale.groupSeparator());
     const CodePoints exponent = codePoints(withoutInvisibles(locale.exponential()));
     // The locale's own signs and exponent may carry direction marks, which
     // are gone from the text by now. Every locale's conversion reads a
     // hyphen and an 'E'; not all of them read their own forms. An exponent
     // written in the locale's digits may be typed in plain ones, as any
     // other digit may.
-    std::vector<Spelling> spellings{
+    m_spellings = {
         {U"-", U"-"},
         {U"\u2212", U"-"},
         {codePoints(withoutInvisibles(locale.negativeSign())), U"-"},
         {codePoints(withoutInvisibles(locale.positiveSign())), U"+"},
         {U"e", U"E"},
         {exponent, U"E"},
-        {withPlainDigits(exponent, locale), U"E"},
+        {withPlainDigits(exponent), U"E"},
         {decimal, decimal},
-        {group, group},
+        {m_group, m_group},
     };
     // Where neither separator is an ASCII character, the point and comma
     // keys mean what they mean in plain notation.
-    if (!isAscii(decimal) && !isAscii(group)) {
-        spellings.push_back({U".", decimal});
-        spellings.push_back({U",", group});
+    if (!isAscii(decimal) && !isAscii(m_group)) {
+        m_spellings.push_back({U".", decimal});
+        m_spellings.push_back({U",", m_group});
     }
     // A Swiss keyboard types the straight apostrophe; the locale writes the
     // typographic one.
-    if (group == U"'" || group == U"\u2019") {
-        spellings.push_back({U"'", group});
-        spellings.push_back({U"\u2019", group});
+    if (m_group == U"'" || m_group == U"\u2019") {
+        m_spellings.push_back({U"'", m_group});
+        m_spellings.push_back({U"\u2019", m_group});
     }
-    std::erase_if(spellings, [](const Spelling &spelling) { return spelling.typed.empty(); });
+    std::erase_if(m_spellings, [](const Spelling &spelling) { return spelling.typed.empty(); });
     // The longest spelling that fits wins: "×10^" before a lone "×".
-    std::stable_sort(spellings.begin(), spellings.end(),
+    std::stable_sort(m_spellings.begin(), m_spellings.end(),
                      [](const Spelling &a, const Spelling &b) { return a.typed.size() > b.typed.size(); });
-    return spellings;
 }
 
-// The text with every symbol as the locale's conversion reads it, and every
-// digit of the locale's own as a plain one.
-QString inReadableForm(const QString &text, const QLocale &locale)
+CodePoints Notation::withPlainDigits(CodePoints text) const
 {
-    const std::vector<Spelling> spellings = spellingsOf(locale);
-    const CodePoints group = codePoints(locale.groupSeparator());
-    const bool spaceGroups = group.size() == 1 && isSpaceLike(group.front());
+    for (char32_t &c : text) {
+        if (c >= m_zero && c <= m_zero + 9)
+            c = U'0' + (c - m_zero);
+    }
+    return text;
+}
 
+QString Notation::readable(const QString &text) const
+{
     const CodePoints typed = codePoints(text);
     CodePoints read;
     for (std::size_t i = 0; i < typed.size();) {
         const std::u32string_view rest = std::u32string_view(typed).substr(i);
-        const auto spelling = std::find_if(spellings.begin(), spellings.end(),
+        const auto spelling = std::find_if(m_spellings.begin(), m_spellings.end(),
                                            [&](const Spelling &s) { return rest.starts_with(s.typed); });
-        if (spelling != spellings.end()) {
+        if (spelling != m_spellings.end()) {
             read += spelling->read;
             i += spelling->typed.size();
             continue;
         }
         const char32_t c = typed[i++];
-        if (spaceGroups && isSpaceLike(c))
-            read += group; // a plain, no-break, narrow or thin space alike
+        if (m_spaceGroups && isSpaceLike(c))
+            read += m_group; // a plain, no-break, narrow or thin space alike
         else
             read += c;
     }
-    return fromCodePoints(withPlainDigits(read, locale));
+    return fromCodePoints(withPlainDigits(read));
+}
+
+// Asking a locale for its symbols takes longer than reading a count with
+// them; a program reads under a locale or two, so each is asked once.
+const Notation &notationOf(const QLocale &locale)
+{
+    thread_local QHash<QLocale, Notation> known;
+    auto notation = known.constFind(locale);
+    if (notation == known.cend())
+        notation = known.insert(locale, Notation(locale));
+    return *notation;
 }
 
 QString withEveryDigitZero(QString text)
@@ -174,7 +199,7 @@ double roundHalfToEven(double magnitude)
 
 std::optional<double> readNumber(const QString &text, const QLocale &locale)
 {
-    const QString read = inReadableForm(withoutInvisibles(text).trimmed(), locale);
+    const QString read = notationOf(locale).readable(withoutInvisibles(text).trimmed());
     bool ok = false;
     const double value = locale.toDouble(read, &ok);
     // inf and nan convert, but they are no numbers anyone counts with; a NaN

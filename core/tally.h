@@ -74,13 +74,14 @@ struct CountReading {
     bool ok() const { return failure == ReadFailure::None; }
 };
 
-// Reads a number written in the locale's notation the way people type it:
-// in the locale's digits or plain ones, any minus the locale shows or a
-// hyphen, 'e' or 'E' or the locale's own exponent, and its group separator
-// in the forms keyboards give it. Invisible format and control characters
-// are ignored. Yields nothing for a text that is no number (inf and nan
-// included); a number beyond a double's range yields an infinity of its
-// sign, one too small for a double yields 0.
+// Reads a number written in the locale's notation the way people type it,
+// blanks around it allowed: in the locale's digits or plain ones, any minus
+// the locale shows or a hyphen, 'e' or 'E' or the locale's own exponent, a
+// space-like group separator as any space, an apostrophe as either one, and
+// where neither separator is ASCII, a point and a comma for them.
+// Invisible format and control characters are ignored. Yields nothing for a
+// text that is no number (inf and nan included); a number beyond a double's
+// range yields an infinity of its sign, one too small for a double yields 0.
 std::optional<double> readNumber(const QString &text, const QLocale &locale = QLocale());
 
 // Reads the text of a counter box the way the user means it: a number as

@@ -228,20 +228,22 @@ void TestReadCount::fails()
 }
 
 // Whatever Qt writes for a locale, signs, grouping and exponent included,
-// reads back: the page and the boxes may hold any of it.
+// reads back: the page and the boxes may hold any of it. Every locale Qt
+// knows, so that one whose symbols are like no other's is not missed.
 void TestReadCount::readsTheLocalesOwnNumbers_data()
 {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QLocale>("own");
 
-    for (const char *name : {"C", "en_US", "de_DE", "fr_FR", "sv_SE", "nb_NO", "de_CH", "it_CH", "ar_EG", "ar_SA",
-                             "fa_IR", "ps_AF", "ur_PK", "hi_IN", "bn_BD", "my_MM"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString name = locale == QLocale::c() ? QStringLiteral("C") : locale.bcp47Name();
+        QTest::newRow(qPrintable(name)) << locale;
+    }
 }
 
 void TestReadCount::readsTheLocalesOwnNumbers()
 {
-    QFETCH(QString, locale);
-    const QLocale own(locale);
+    QFETCH(QLocale, own);
 
     const std::pair<QString, int> written[] = {
         {own.toString(48), 48},

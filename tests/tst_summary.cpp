@@ -202,20 +202,23 @@ void TestSummary::countText()
     QCOMPARE(figureText(Figure::ofCount(Count(count)), QLocale(locale)), text);
 }
 
-// The whole worked match, in each locale: every figure in the locale's
-// digits and decimal separator alone, and each reads back as its value.
+// The whole worked match, in every locale Qt knows: every figure in the
+// locale's digits and decimal separator alone, and each reads back as its
+// value.
 void TestSummary::onePageOneDigitSystem_data()
 {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QLocale>("own");
 
-    for (const char *name : {"en_US", "de_DE", "fr_FR", "sv_SE", "de_CH", "ar_EG", "fa_IR", "bn_BD"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString name = locale == QLocale::c() ? QStringLiteral("C") : locale.bcp47Name();
+        QTest::newRow(qPrintable(name)) << locale;
+    }
 }
 
 void TestSummary::onePageOneDigitSystem()
 {
-    QFETCH(QString, locale);
-    const QLocale own(locale);
+    QFETCH(QLocale, own);
 
     const SummaryPage page = computeSummary(sheetOf({3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2}));
     QVERIFY(page.ok());

@@ -10,14 +10,6 @@
 
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PELORIN_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PELORIN_UNDER_ASAN 1
-#endif
-#endif
-
 using namespace pelorin;
 using namespace pelorin::test;
 
@@ -89,9 +81,6 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
     qInfo("resident memory after %d summary windows: %lld KiB, after %d: %lld KiB", warmUp, afterWarmUp / 1024,
           cycles, atEnd / 1024);
 
-#ifdef PELORIN_UNDER_ASAN
-    QSKIP("AddressSanitizer's allocator keeps freed memory in quarantine; resident size says nothing here");
-#endif
     // A few hundred kilobytes of allocator slack, whatever the number of
     // windows; 6.5 kB left by each window would pass this by far.
     constexpr qint64 allowance = 1024 * 1024;

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace pelorin {
 
@@ -20,6 +21,7 @@ constexpr qreal pixelsPerPoint = 96.0 / 72.0;
 
 // How the window's page is fitted to paper.
 constexpr qreal fieldPadding = 4;     // pixels between a field's frame and its text
+constexpr qreal fieldLeading = 1;     // pixels above and below a field's lines
 constexpr qreal widestField = 160;    // pixels a field may grow to, to fit its text on one line
 constexpr int fieldLines = 3;         // a longer text wraps onto this many lines at most
 constexpr qreal smallestPrint = 8;    // points: no text is printed smaller
@@ -107,51 +109,67 @@ QString breakIntoLines(const QString &text, const QFont &font, qreal width)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The window's page laid out again for paper: every field as wide as the
-// widest text needs, up to a limit beyond which its text wraps, and all
-// that stands to the right of or below a grown field moved along with it.
+// How wide the fields are in the window, and on paper: as wide as the
+// widest text needs, up to widestField.
+struct FieldWidths {
+    qreal window = 0;
+    qreal paper = 0;
+};
+
+FieldWidths fieldWidths(const PrintedPage &page)
+{
+    FieldWidths widths;
+    for (const PrintedPage::Text &text : page.texts) {
+        if (!text.framed)
+            continue;
+        const qreal needed = std::min(widestField, Measure(text.font).width(text.text) + 2 * fieldPadding);
+        widths.window = std::max(widths.window, qreal(text.box.width()));
+        widths.paper = std::max({widths.paper, widths.window, needed});
+    }
+    return widths;
+}
+
+// A field on paper: its text broken into lines and its box grown to hold
+// them.
+PaperText paperField(const PrintedPage::Text &field, qreal width)
+{
+    const QString lines = breakIntoLines(field.text, field.font, width - 2 * fieldPadding);
+    const qreal height = (lines.count(QLatin1Char('\n')) + 1) * Measure(field.font).lineSpacing() + 2 * fieldLeading;
+    QRectF box(field.box);
+    box.setSize(QSizeF(width, std::max(box.height(), height)));
+    return {lines, box, field.font, true};
+}
+
+// The window's page laid out again for paper: the fields widened and
+// lengthened for their texts, and all that stands to the right of a field
+// or below a lengthened one moved along with it.
 PaperPage layOut(const PrintedPage &page)
 {
     const qreal dividerX = page.divider.p1().x();
     const auto column = [dividerX](const QRectF &box) { return box.left() < dividerX ? 0 : 1; };
+    const FieldWidths widths = fieldWidths(page);
 
-    qreal windowWidth = 0;
-    qreal fieldWidth = 0;
-    for (const PrintedPage::Text &text : page.texts) {
-        if (!text.framed)
-            continue;
-        windowWidth = std::max(windowWidth, qreal(text.box.width()));
-        fieldWidth = std::max({fieldWidth, windowWidth,
-                               std::min(widestField, Measure(text.font).width(text.text) + 2 * fieldPadding)});
-    }
-    const qreal grownBy = fieldWidth - windowWidth;
-
-    // Right edges of each column's fields, and how far each field grows down.
-    QList<qreal> fieldEdges;
-    struct Growth {
-        int column;
-        qreal bottom;
-        qreal extra;
-    };
-    QList<Growth> growths;
     PaperPage paper;
+    QList<qreal> fieldEdges; // the right edge of each column's fields in the window
+    struct Lengthened {
+        int column;
+        qreal bottom; // in the window
+        qreal by;
+    };
+    QList<Lengthened> lengthened;
     for (const PrintedPage::Text &text : page.texts) {
-        PaperText out{text.text, QRectF(text.box), text.font, text.framed};
-        if (text.framed) {
-            const qreal room = fieldWidth - 2 * fieldPadding;
-            out.text = breakIntoLines(text.text, text.font, room);
-            const qreal height = (out.text.count(QLatin1Char('\n')) + 1) * Measure(text.font).lineSpacing() + 2;
-            const qreal extra = std::max<qreal>(0, height - out.box.height());
-            growths.append({column(out.box), out.box.bottom(), extra});
-            out.box.setHeight(out.box.height() + extra);
-            const qreal edge = out.box.right();
-            out.box.setWidth(fieldWidth);
-            if (!fieldEdges.contains(edge))
-                fieldEdges.append(edge);
+        if (!text.framed) {
+            paper.texts.append({text.text, QRectF(text.box), text.font, false});
+            continue;
         }
-        paper.texts.append(out);
+        paper.texts.append(paperField(text, widths.paper));
+        const QRectF window(text.box);
+        lengthened.append({column(window), window.bottom(), paper.texts.last().box.height() - window.height()});
+        if (!fieldEdges.contains(window.right()))
+            fieldEdges.append(window.right());
     }
 
+    const qreal grownBy = widths.paper - widths.window;
     const auto shiftRight = [&](const QRectF &box) {
         if (box.left() < dividerX && box.right() > dividerX) // across both columns: keeps to the middle
             return grownBy * fieldEdges.size() / 2;
@@ -159,22 +177,22 @@ PaperPage layOut(const PrintedPage &page)
     };
     const auto shiftDown = [&](const QRectF &box) {
         qreal shift = 0;
-        for (const Growth &growth : growths) {
-            if (growth.column == column(box) && box.top() >= growth.bottom)
-                shift += growth.extra;
+        for (const Lengthened &field : lengthened) {
+            if (field.column == column(box) && box.top() >= field.bottom)
+                shift += field.by;
         }
         return shift;
     };
     qreal deepest = 0;
-    for (int i = 0; i < paper.texts.size(); ++i) {
-        PaperText &text = paper.texts[i];
-        const QRectF original(page.texts[i].box);
-        text.box.translate(shiftRight(original), shiftDown(original));
-        deepest = std::max(deepest, text.box.bottom());
+    for (qsizetype i = 0; i < paper.texts.size(); ++i) {
+        const QRectF window(page.texts[i].box);
+        QRectF &box = paper.texts[i].box;
+        box.translate(shiftRight(window), shiftDown(window));
+        deepest = std::max(deepest, box.bottom());
     }
 
     const QRectF line(page.divider.p1(), page.divider.p2());
-    const qreal x = dividerX + shiftRight(QRectF(line.topLeft(), QSizeF(0, 0)));
+    const qreal x = dividerX + shiftRight(QRectF(line.topLeft(), QSizeF()));
     paper.divider = QLineF(x, line.top(), x, std::max(line.bottom(), deepest));
     return paper;
 }
@@ -190,7 +208,7 @@ QRectF inkBounds(const PaperPage &paper)
 
 qreal smallestPointSize(const PaperPage &paper)
 {
-    qreal smallest = smallestPrint;
+    qreal smallest = std::numeric_limits<qreal>::max();
     for (const PaperText &text : paper.texts)
         smallest = std::min(smallest, text.font.pointSizeF());
     return smallest;

@@ -10,7 +10,8 @@ class QPrinter;
 
 namespace pelorin {
 
-// The summary page as it goes to paper, in the window's own pixels.
+// The summary page as the window shows it: every text with its place and
+// font, in the window's own pixels.
 struct PrintedPage {
     struct Text {
         QString text;

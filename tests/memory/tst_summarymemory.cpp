@@ -24,6 +24,8 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
+// A thousand windows, or as many as PELORIN_SUMMARY_CYCLES asks for: a
+// heap profile of 20 against 220 windows shows what each one leaves.
 int cycleCount()
 {
     bool ok = false;

@@ -1,7 +1,7 @@
 // Reads arbitrary text the way a counter box is read, in a point locale, a
 // comma locale and one whose minus sign is U+2212, and checks what every
 // reading must satisfy. A violated property aborts with the input shown.
-#include "tally.h"
+#include "core/tally.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "core/summary.h"
 
 #include <QtTest>
 
@@ -41,6 +41,8 @@ private slots:
     void overflow_data();
     void overflow();
     void halvesMakeThePage();
+    void rallyHalfAlone_data();
+    void rallyHalfAlone();
     void percentageText_data();
     void percentageText();
     void randomSheetsAgree();
@@ -105,6 +107,9 @@ void TestSummary::overflow_data()
     QTest::newRow("intermediate leaves range") << QList<int>{32767, 1, -1} << 1;
     // Played overflows before won can be formed, so it is the one named.
     QTest::newRow("played before won") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20000, 20000} << 11;
+    // Both halves overflow, the service half at its aces and the rally half
+    // at its first sum; the service half's failure is the one the page names.
+    QTest::newRow("first half wins") << QList<int>{1, -3463, 7, 0, 32767, 167, 1, 0} << 7;
 }
 
 void TestSummary::overflow()
@@ -130,6 +135,40 @@ void TestSummary::halvesMakeThePage()
         QCOMPARE(page.figures[i], rally.figures[i - serviceFigureCount]);
     for (const FigureInfo &info : figures)
         QCOMPARE(page.figures[info.number - 1].kind, info.kind);
+}
+
+// The rally half as the View Summary command computes it, after the service
+// boxes: its percentages are of the serves, so it fails on their total too.
+void TestSummary::rallyHalfAlone_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("overflowFigure");
+    QTest::addColumn<QStringList>("texts"); // figures 11 to 17
+
+    QTest::newRow("a whole match") << QList<int>{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2} << 0
+                                   << QStringList{"35", "18", "17", "10", "20.8333333333333", "11", "22.9166666666667"};
+    QTest::newRow("no serves") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5} << 0
+                               << QStringList{"21", "12", "9", "4", "-", "6", "-"};
+    QTest::newRow("serves overflow") << QList<int>{1, 32767} << 1 << QStringList();
+    QTest::newRow("serves overflow, rally sums too") << QList<int>{1, 0, 0, 0, 32767} << 1 << QStringList();
+    QTest::newRow("points played") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 32767} << 11 << QStringList();
+    QTest::newRow("winners") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 32767} << 16 << QStringList();
+}
+
+void TestSummary::rallyHalfAlone()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, overflowFigure);
+    QFETCH(QStringList, texts);
+
+    const RallyFigures rally = computeRallyFigures(sheetOf(counts));
+    QCOMPARE(rally.overflowFigure, overflowFigure);
+    if (!rally.ok())
+        return;
+    QStringList shown;
+    for (const Figure &figure : rally.figures)
+        shown << figureText(figure, QLocale::c());
+    QCOMPARE(shown, texts);
 }
 
 void TestSummary::percentageText_data()

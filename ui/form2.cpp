@@ -1,9 +1,10 @@
-#include "form2.h"
+#include "ui/form2.h"
 
-#include "dialogs.h"
-#include "icons.h"
-#include "summaryprint.h"
-#include "twips.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/summaryprint.h"
+#include "ui/twips.h"
 
 #include <QFrame>
 #include <QLabel>

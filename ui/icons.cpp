@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "ui/icons.h"
 
 // The pictures live in the ui library's resources; a static library's
 // resources must be registered by hand before first use.

@@ -1,11 +1,11 @@
-#include "mainform.h"
+#include "ui/mainform.h"
 
-#include "dialogs.h"
-#include "form2.h"
-#include "icons.h"
-#include "spinarrows.h"
-#include "twips.h"
-#include "windows.h"
+#include "ui/dialogs.h"
+#include "ui/form2.h"
+#include "ui/icons.h"
+#include "ui/spinarrows.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "spinarrows.h"
+#include "ui/spinarrows.h"
 
-#include "tally.h"
+#include "core/tally.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

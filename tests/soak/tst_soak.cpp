@@ -1,7 +1,7 @@
-#include "form2.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QElapsedTimer>
 #include <QFile>

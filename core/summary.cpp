@@ -37,23 +37,23 @@ struct Formula {
 constexpr int servesFigure = 1;
 
 constexpr Formula formulas[figureCount] = {
-    {1, {t1, t2, t3, t4, t5, t6, t7, T8}},           // Total # of Serves
-    {2, {t1, t2, t5, t6}},                           // Total "In" Serves
-    {3, {}, 2},                                      // Percentage "In"
-    {4, {t3, t7}},                                   // Total "Out" Serves
-    {5, {}, 4},                                      // Percentage "Out"
-    {6, {t7}},                                       // Double Faults
-    {7, {t1, t5}},                                   // Total Aces
-    {8, {}, 7},                                      // Percentage of Aces
-    {9, {t3, t7}},                                   // Faults
-    {10, {}, 9},                                     // Percentage of Faults
-    {11, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}},   // Total Points Played
-    {12, {t1, t5, W1, W2, W3}},                      // Total Points Won
-    {13, {t7, TG1, TG2, TG3}},                       // Total Points Lost
-    {14, {t7, TG1}},                                 // Enforced Errors
-    {15, {}, 14},                                    // Percentage of Enforced Errors
-    {16, {t1, t5, W2}},                              // Winners
-    {17, {}, 16},                                    // Percentage of Winners
+    {1, {t1, t2, t3, t4, t5, t6, t7, T8}},         // Total # of Serves
+    {2, {t1, t2, t5, t6}},                         // Total "In" Serves
+    {3, {}, 2},                                    // Percentage "In"
+    {4, {t3, t7}},                                 // Total "Out" Serves
+    {5, {}, 4},                                    // Percentage "Out"
+    {6, {t7}},                                     // Double Faults
+    {7, {t1, t5}},                                 // Total Aces
+    {8, {}, 7},                                    // Percentage of Aces
+    {9, {t3, t7}},                                 // Faults
+    {10, {}, 9},                                   // Percentage of Faults
+    {11, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}}, // Total Points Played
+    {12, {t1, t5, W1, W2, W3}},                    // Total Points Won
+    {13, {t7, TG1, TG2, TG3}},                     // Total Points Lost
+    {14, {t7, TG1}},                               // Enforced Errors
+    {15, {}, 14},                                  // Percentage of Enforced Errors
+    {16, {t1, t5, W2}},                            // Winners
+    {17, {}, 16},                                  // Percentage of Winners
 };
 
 constexpr bool formulasMatchThePage()

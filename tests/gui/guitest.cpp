@@ -26,8 +26,8 @@ int failOnDialog(QDialog &dialog)
     QString text;
     if (const auto *box = qobject_cast<QMessageBox *>(&dialog))
         text = box->text();
-    const QString message = QStringLiteral("unexpected dialog \"%1\" (%2): %3")
-                                .arg(dialog.windowTitle(), dialog.objectName(), text);
+    const QString message =
+        QStringLiteral("unexpected dialog \"%1\" (%2): %3").arg(dialog.windowTitle(), dialog.objectName(), text);
     QTest::qFail(qPrintable(message), __FILE__, __LINE__);
     return QDialog::Rejected;
 }

@@ -63,7 +63,10 @@ class TestAccessibility : public WindowTest
     Q_OBJECT
 
 public:
-    TestAccessibility() : WindowTest(Start::NoWindow) {}
+    TestAccessibility()
+        : WindowTest(Start::NoWindow)
+    {
+    }
 
 private slots:
     void initTestCase() { QAccessible::setActive(true); }

@@ -19,7 +19,10 @@ class TestCaptions : public WindowTest
     Q_OBJECT
 
 public:
-    TestCaptions() : WindowTest(Start::NoWindow) {}
+    TestCaptions()
+        : WindowTest(Start::NoWindow)
+    {
+    }
 
 private slots:
     void labelsHoldTheirText_data();
@@ -39,7 +42,7 @@ void TestCaptions::labelsHoldTheirText()
 {
     QFETCH(QString, window);
     QWidget *root = window == "frmSplash" ? static_cast<QWidget *>(windows().splashWindow())
-                  : window == "Mainform"  ? static_cast<QWidget *>(windows().mainWindow())
+        : window == "Mainform"            ? static_cast<QWidget *>(windows().mainWindow())
                                           : static_cast<QWidget *>(windows().summaryWindow());
     root->show();
     QVERIFY(QTest::qWaitForWindowExposed(root));

@@ -18,7 +18,10 @@ class TestLifecycle : public WindowTest
     Q_OBJECT
 
 public:
-    TestLifecycle() : WindowTest(Start::NoWindow, 300ms) {}
+    TestLifecycle()
+        : WindowTest(Start::NoWindow, 300ms)
+    {
+    }
 
 private slots:
     void titleWindowHandsOverToMainWindow();

@@ -56,7 +56,7 @@ void TestSummaryWindow::countWorkedMatch()
     typeInto(mainWindow()->box(W2), QStringLiteral("6.5e0")); // half to even: 6
     clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Down);
     clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Down);
-    clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Up);  // the arrows' own 1 replaces the typed text
+    clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Up); // the arrows' own 1 replaces the typed text
     typeInto(mainWindow()->box(W2), QStringLiteral("7"));
     typeInto(mainWindow()->box(W3), QStringLiteral("2.5"));
 }

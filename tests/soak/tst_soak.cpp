@@ -420,7 +420,8 @@ void TestSoak::randomActions()
             what = QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].arrows));
             QApplication::setActiveWindow(mainWindow());
             mainWindow()->arrows(id)->setFocus();
-            SOAK_CHECK(QApplication::focusWidget() == mainWindow()->arrows(id), qPrintable(fail(what + ": focus did not move")));
+            SOAK_CHECK(QApplication::focusWidget() == mainWindow()->arrows(id),
+                       qPrintable(fail(what + ": focus did not move")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
             const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
@@ -512,7 +513,7 @@ void TestSoak::randomActions()
                 SOAK_CHECK(summaryWindow(), qPrintable(fail(what + QStringLiteral(": no page"))));
                 if (was)
                     SOAK_CHECK(summaryWindow() == was,
-                             qPrintable(fail(what + QStringLiteral(": the open page was replaced"))));
+                               qPrintable(fail(what + QStringLiteral(": the open page was replaced"))));
                 else
                     ++tally.reopens;
                 model.page = expected.page;
@@ -546,7 +547,7 @@ void TestSoak::randomActions()
                 SOAK_CHECK(warning.text.contains(named),
                          qPrintable(fail(what + QStringLiteral(": warning does not name %1: %2").arg(named, warning.text))));
                 SOAK_CHECK(summaryWindow() == was,
-                         qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
+                           qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
                 SOAK_CHECK(page() == before, qPrintable(fail(what + QStringLiteral(": a refusal changed the page"))));
             }
             break;

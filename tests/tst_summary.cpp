@@ -1,4 +1,5 @@
 #include "core/summary.h"
+#include "tests/expectedpages.h"
 
 #include <QtTest>
 
@@ -6,6 +7,7 @@
 #include <random>
 
 using namespace pelorin;
+using namespace pelorin::test;
 using enum CounterId;
 
 namespace {
@@ -56,10 +58,7 @@ void TestSummary::pages_data()
     QTest::newRow("one first-serve ace")
         << QList<int>{1}
         << QStringList{"1", "1", "100", "0", "0", "0", "1", "100", "0", "0", "1", "1", "0", "0", "0", "1", "100"};
-    QTest::newRow("a whole match")
-        << QList<int>{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2}
-        << QStringList{"48", "33", "68.75", "14", "29.1666666666667", "2", "4", "8.33333333333333", "14",
-                       "29.1666666666667", "35", "18", "17", "10", "20.8333333333333", "11", "22.9166666666667"};
+    QTest::newRow("a whole match") << workedMatch << workedMatchPage;
     QTest::newRow("winners above 100 percent")
         << QList<int>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}
         << QStringList{"2", "2", "100", "0", "0", "0", "0", "0", "0", "0", "5", "5", "0", "0", "0", "5", "250"};
@@ -124,7 +123,7 @@ void TestSummary::overflow()
 
 void TestSummary::halvesMakeThePage()
 {
-    const TallySheet sheet = sheetOf({3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2});
+    const TallySheet sheet = sheetOf(workedMatch);
     const SummaryPage page = computeSummary(sheet);
     const ServiceFigures service = computeServiceFigures(sheet);
     const RallyFigures rally = computeRallyFigures(sheet);
@@ -145,8 +144,7 @@ void TestSummary::rallyHalfAlone_data()
     QTest::addColumn<int>("overflowFigure");
     QTest::addColumn<QStringList>("texts"); // figures 11 to 17
 
-    QTest::newRow("a whole match") << QList<int>{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2} << 0
-                                   << QStringList{"35", "18", "17", "10", "20.8333333333333", "11", "22.9166666666667"};
+    QTest::newRow("a whole match") << workedMatch << 0 << workedMatchPage.mid(serviceFigureCount);
     QTest::newRow("no serves") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5} << 0
                                << QStringList{"21", "12", "9", "4", "-", "6", "-"};
     QTest::newRow("serves overflow") << QList<int>{1, 32767} << 1 << QStringList();

@@ -645,7 +645,7 @@ void TestSoak::summaryCyclesKeepMemoryFlat()
 #ifdef PELORIN_UNDER_ASAN
     QSKIP("AddressSanitizer's allocator keeps freed memory in quarantine; resident size says nothing here");
 #else
-    constexpr qint64 bound = 2 * 1024 * 1024;
+    constexpr qint64 bound = qint64{2} * 1024 * 1024;
     QVERIFY2(afterThousand - afterTen <= bound,
              qPrintable(QStringLiteral("grew by %1 KiB over 990 summary windows").arg((afterThousand - afterTen) / 1024)));
 #endif

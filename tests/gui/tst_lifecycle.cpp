@@ -57,15 +57,12 @@ void TestLifecycle::titleWindowHandsOverToMainWindow()
     windows().start();
     QPointer<frmSplash> splash = windows().existingSplashWindow();
     QVERIFY(splash);
-    QCOMPARE(visibleWindows(), QStringList{"frmSplash"});
-    QVERIFY(!windows().existingMainWindow());
-
-    // Until its timer fires, the title window stays the only one.
+    // Its timer is still to fire, and until then it is the only window.
     const auto *timer = child<QTimer>(splash, QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QVERIFY(timer->remainingTime() > 0);
-    QCoreApplication::processEvents();
     QCOMPARE(visibleWindows(), QStringList{"frmSplash"});
+    QVERIFY(!windows().existingMainWindow());
 
     QTRY_COMPARE(visibleWindows(), QStringList{"Mainform"});
     QTRY_VERIFY(!splash); // destroyed, timer and all

@@ -6,7 +6,7 @@
 #include "ui/twips.h"
 #include "ui/windows.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -16,13 +16,17 @@ namespace pelorin {
 frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , Frame1(new QGroupBox(this))
+    , Frame1(new QFrame(this))
     , Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twips(0, 0, 7380, 4245).size());
 
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    // A plain etched frame: a group box without a caption looks the same in
+    // most styles, but some draw it from an image file, and reading that
+    // would load every image plugin before the first window is painted.
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(twips(120, 120, 7080, 4050));
 
     const QString comic = QStringLiteral("Comic Sans MS");

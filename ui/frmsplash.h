@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QTimer;
 
@@ -32,7 +32,7 @@ private:
     void centreOnScreen();
 
     Windows &m_windows;
-    QGroupBox *Frame1;
+    QFrame *Frame1;
     QTimer *Timer1;
 };
 

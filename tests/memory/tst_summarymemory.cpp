@@ -88,7 +88,7 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
 
     // A few hundred kilobytes of allocator slack, whatever the number of
     // windows; 6.5 kB left by each window would pass this by far.
-    constexpr qint64 allowance = 1024 * 1024;
+    constexpr qint64 allowance = qint64{1024} * 1024;
     QVERIFY2(atEnd - afterWarmUp <= allowance,
              qPrintable(QStringLiteral("grew by %1 KiB over %2 summary windows")
                             .arg((atEnd - afterWarmUp) / 1024)

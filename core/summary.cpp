@@ -63,12 +63,14 @@ constexpr bool formulasMatchThePage()
         const bool percentage = formula.of != 0;
         if (formula.number != info.number || percentage != (info.kind == FigureKind::Percentage))
             return false;
-        if (percentage && (formula.of >= formula.number || formulas[formula.of - 1].of != 0))
+        // A half forms its own counts only, and the serves.
+        const bool sameHalf = (formula.of > serviceFigureCount) == (formula.number > serviceFigureCount);
+        if (percentage && (formula.of >= formula.number || formulas[formula.of - 1].of != 0 || !sameHalf))
             return false;
     }
     return true;
 }
-static_assert(formulasMatchThePage(), "every figure has its formula, and a percentage is of an earlier count");
+static_assert(formulasMatchThePage(), "every figure has its formula, and a percentage is of an earlier count of its half");
 
 // Adds counts one at a time in 16-bit arithmetic, checking every
 // intermediate result; no value if any of them leaves the range.

@@ -70,7 +70,7 @@ constexpr bool formulasMatchThePage()
     }
     return true;
 }
-static_assert(formulasMatchThePage(), "every figure has its formula, and a percentage is of an earlier count of its half");
+static_assert(formulasMatchThePage(), "every figure has a formula; a percentage is of an earlier count of its half");
 
 // Adds counts one at a time in 16-bit arithmetic, checking every
 // intermediate result; no value if any of them leaves the range.

@@ -1,9 +1,10 @@
-#include "frmsplash.h"
+#include "ui/frmsplash.h"
 
-#include "icons.h"
-#include "mainform.h"
-#include "twips.h"
-#include "windows.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/mainform.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QFrame>
 #include <QLabel>

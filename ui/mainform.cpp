@@ -1,11 +1,11 @@
-#include "mainform.h"
+#include "ui/mainform.h"
 
-#include "dialogs.h"
-#include "form2.h"
-#include "icons.h"
-#include "spinarrows.h"
-#include "twips.h"
-#include "windows.h"
+#include "ui/dialogs.h"
+#include "ui/form2.h"
+#include "ui/icons.h"
+#include "ui/spinarrows.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,6 +27,7 @@ struct CounterPlace {
 };
 
 // Rows are 360 twips apart; the box stands 240 twips right of its arrows.
+// clang-format off
 constexpr CounterPlace places[counterCount] = {
     {t1, {120, 960}, "Label1", {840, 240, 1695, 255}},
     {t2, {120, 1320}, "Label2", {840, 600, 1575, 255}},
@@ -43,6 +44,7 @@ constexpr CounterPlace places[counterCount] = {
     {W2, {3720, 3360}, "Label13", {960, 600, 1695, 255}},
     {W3, {3720, 3720}, "Label14", {960, 960, 1935, 255}},
 };
+// clang-format on
 
 constexpr int boxOffset = 240;
 

@@ -1,11 +1,11 @@
 #include "frmsplash.h"
 
+#include "groupframe.h"
 #include "icons.h"
 #include "mainform.h"
 #include "twips.h"
 #include "windows.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -15,7 +15,7 @@ namespace pelorin {
 frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , Frame1(new QGroupBox(this))
+    , Frame1(new GroupFrame(QString(), this))
     , Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));

@@ -1,11 +1,10 @@
 #include "form2.h"
 #include "frmsplash.h"
+#include "groupframe.h"
 #include "mainform.h"
 #include "windows.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 #include <memory>
@@ -79,14 +78,12 @@ void TestCaptions::frameTitlesFit()
     Mainform *main = m_windows->mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    for (const QGroupBox *frame : main->findChildren<QGroupBox *>()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        QVERIFY2(frame->rect().contains(label), qPrintable(frame->objectName()));
-        QVERIFY2(label.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(frame->objectName()));
+    const QList<GroupFrame *> frames = main->findChildren<GroupFrame *>();
+    QCOMPARE(frames.size(), 3);
+    for (const GroupFrame *frame : frames) {
+        // The caption stands on the top line with some of the line to spare.
+        const QRect caption = frame->captionRect();
+        QVERIFY2(frame->rect().adjusted(2, 0, -2, 0).contains(caption), qPrintable(frame->objectName()));
     }
 }
 

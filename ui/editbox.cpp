@@ -1,0 +1,31 @@
+#include "editbox.h"
+
+#include "outline.h"
+
+#include <QPainter>
+
+namespace pelorin {
+
+EditBox::EditBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // The box draws its own border, so the style draws none.
+    setFrame(false);
+}
+
+void EditBox::paintEvent(QPaintEvent *event)
+{
+    {
+        // Without a frame some styles leave the edge unfilled.
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(QPalette::Base));
+    }
+    QLineEdit::paintEvent(event);
+
+    QPainter painter(this);
+    const QColor border = hasFocus() ? palette().color(QPalette::Highlight)
+                                     : outlineColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
+    drawOutline(painter, rect(), border);
+}
+
+} // namespace pelorin

@@ -9,8 +9,10 @@ namespace pelorin {
 EditBox::EditBox(QWidget *parent)
     : QLineEdit(parent)
 {
-    // The box draws its own border, so the style draws none.
+    // The box draws its own border, so the style draws none; the text keeps
+    // a pixel clear of the border on the left.
     setFrame(false);
+    setTextMargins(1, 0, 0, 0);
 }
 
 void EditBox::paintEvent(QPaintEvent *event)

@@ -123,12 +123,14 @@ SummaryPage computeSummary(const TallySheet &sheet)
 
 QString figureText(const Figure &figure, const QLocale &locale)
 {
-    if (figure.kind == FigureKind::Count)
-        return QString::number(figure.count);
-    if (!figure.percentage)
-        return QStringLiteral("-");
+    // One page, one digit system: counts in the same digits as the
+    // percentages beside them, and neither grouped.
     QLocale plain = locale;
     plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (figure.kind == FigureKind::Count)
+        return plain.toString(figure.count);
+    if (!figure.percentage)
+        return QStringLiteral("-");
     // 'g' keeps 15 significant digits and drops trailing zeros; no ratio of
     // 16-bit counts times 100 is small or large enough to need an exponent.
     return plain.toString(*figure.percentage, 'g', 15);

@@ -76,9 +76,10 @@ SummaryPage computeSummary(const TallySheet &sheet);
 // The page made of its two halves, or the first half's failure, or the second's.
 SummaryPage joinHalves(const ServiceFigures &service, const RallyFigures &rally);
 
-// How a figure reads on the page: a count in plain digits, a percentage in
-// general format to 15 significant digits with the locale's decimal
-// separator and no grouping, "-" for a percentage with no value.
+// How a figure reads on the page, in the locale's digits and never grouped:
+// a count as its whole number, a percentage in general format to 15
+// significant digits with the locale's decimal separator, "-" for a
+// percentage with no value.
 QString figureText(const Figure &figure, const QLocale &locale = QLocale());
 
 } // namespace pelorin

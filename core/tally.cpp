@@ -1,6 +1,12 @@
 #include "tally.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelorin {
 
@@ -19,31 +25,167 @@ QString groupCaption(CounterGroup group)
 
 namespace {
 
-// Some locales write their minus sign as U+2212; people type a hyphen-minus
-// anyway, so a leading hyphen is taken as the locale's own sign.
-QString withLocaleMinus(const QString &trimmed, const QLocale &locale)
+using CodePoints = std::u32string;
+
+CodePoints codePoints(const QString &text)
 {
-    const QString minus = locale.negativeSign();
-    if (minus == QLatin1String("-") || !trimmed.startsWith(QLatin1Char('-')))
-        return trimmed;
-    return minus + trimmed.mid(1);
+    const QList<uint> points = text.toUcs4();
+    return CodePoints(points.begin(), points.end());
 }
 
-bool toFiniteDouble(const QString &trimmed, const QLocale &locale, double &value)
+QString fromCodePoints(const CodePoints &points)
 {
-    bool ok = false;
-    value = locale.toDouble(trimmed, &ok);
-    if (!ok)
-        value = locale.toDouble(withLocaleMinus(trimmed, locale), &ok);
-    // inf and nan convert, but they are no count; a NaN must never reach an
-    // integer conversion.
-    return ok && std::isfinite(value);
+    return QString::fromUcs4(points.data(), static_cast<qsizetype>(points.size()));
+}
+
+// Direction marks, zero-width spaces, NUL and the like: nothing a reader
+// sees, so nothing a count is read from. Blanks are no such characters.
+bool isInvisible(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return (category == QChar::Other_Format || category == QChar::Other_Control) && !QChar::isSpace(c);
+}
+
+QString withoutInvisibles(const QString &text)
+{
+    CodePoints points = codePoints(text);
+    std::erase_if(points, isInvisible);
+    return fromCodePoints(points);
+}
+
+bool isSpaceLike(char32_t c)
+{
+    return QChar::category(c) == QChar::Separator_Space;
+}
+
+bool isAscii(const CodePoints &symbol)
+{
+    return std::all_of(symbol.begin(), symbol.end(), [](char32_t c) { return c < 0x80; });
+}
+
+// How a locale's numbers are typed: each symbol in the forms people type
+// it, each with the form in which the locale's own conversion reads it.
+class Notation
+{
+public:
+    explicit Notation(const QLocale &locale);
+
+    // The text with every symbol as the locale's conversion reads it, and
+    // every digit of the locale's own as a plain one.
+    QString readable(const QString &text) const;
+
+private:
+    struct Spelling {
+        CodePoints typed;
+        CodePoints read;
+    };
+
+    CodePoints withPlainDigits(CodePoints text) const;
+
+    char32_t m_zero;
+    CodePoints m_group;
+    bool m_spaceGroups;
+    std::vector<Spelling> m_spellings;
+};
+
+Notation::Notation(const QLocale &locale)
+    : m_zero(codePoints(locale.zeroDigit()).front())
+    , m_group(codePoints(locale.groupSeparator()))
+    , m_spaceGroups(m_group.size() == 1 && isSpaceLike(m_group.front()))
+{
+    const CodePoints decimal = codePoints(locale.decimalPoint());
+    const CodePoints exponent = codePoints(withoutInvisibles(locale.exponential()));
+    // The locale's own signs and exponent may carry direction marks, which
+    // are gone from the text by now. Every locale's conversion reads a
+    // hyphen and an 'E'; not all of them read their own forms. An exponent
+    // written in the locale's digits may be typed in plain ones, as any
+    // other digit may.
+    m_spellings = {
+        {U"-", U"-"},
+        {U"\u2212", U"-"},
+        {codePoints(withoutInvisibles(locale.negativeSign())), U"-"},
+        {codePoints(withoutInvisibles(locale.positiveSign())), U"+"},
+        {U"e", U"E"},
+        {exponent, U"E"},
+        {withPlainDigits(exponent), U"E"},
+        {decimal, decimal},
+        {m_group, m_group},
+    };
+    // Where neither separator is an ASCII character, the point and comma
+    // keys mean what they mean in plain notation.
+    if (!isAscii(decimal) && !isAscii(m_group)) {
+        m_spellings.push_back({U".", decimal});
+        m_spellings.push_back({U",", m_group});
+    }
+    // A Swiss keyboard types the straight apostrophe; the locale writes the
+    // typographic one.
+    if (m_group == U"'" || m_group == U"\u2019") {
+        m_spellings.push_back({U"'", m_group});
+        m_spellings.push_back({U"\u2019", m_group});
+    }
+    std::erase_if(m_spellings, [](const Spelling &spelling) { return spelling.typed.empty(); });
+    // The longest spelling that fits wins: "×10^" before a lone "×".
+    std::stable_sort(m_spellings.begin(), m_spellings.end(),
+                     [](const Spelling &a, const Spelling &b) { return a.typed.size() > b.typed.size(); });
+}
+
+CodePoints Notation::withPlainDigits(CodePoints text) const
+{
+    for (char32_t &c : text) {
+        if (c >= m_zero && c <= m_zero + 9)
+            c = U'0' + (c - m_zero);
+    }
+    return text;
+}
+
+QString Notation::readable(const QString &text) const
+{
+    const CodePoints typed = codePoints(text);
+    CodePoints read;
+    for (std::size_t i = 0; i < typed.size();) {
+        const std::u32string_view rest = std::u32string_view(typed).substr(i);
+        const auto spelling = std::find_if(m_spellings.begin(), m_spellings.end(),
+                                           [&](const Spelling &s) { return rest.starts_with(s.typed); });
+        if (spelling != m_spellings.end()) {
+            read += spelling->read;
+            i += spelling->typed.size();
+            continue;
+        }
+        const char32_t c = typed[i++];
+        if (m_spaceGroups && isSpaceLike(c))
+            read += m_group; // a plain, no-break, narrow or thin space alike
+        else
+            read += c;
+    }
+    return fromCodePoints(withPlainDigits(read));
+}
+
+// Asking a locale for its symbols takes longer than reading a count with
+// them; a program reads under a locale or two, so each is asked once.
+const Notation &notationOf(const QLocale &locale)
+{
+    thread_local QHash<QLocale, Notation> known;
+    auto notation = known.constFind(locale);
+    if (notation == known.cend())
+        notation = known.insert(locale, Notation(locale));
+    return *notation;
+}
+
+QString withEveryDigitZero(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            c = QLatin1Char('0');
+    }
+    return text;
 }
 
 // Nearest whole number, a half going to the even neighbour, whatever the
 // floating-point environment's rounding mode happens to be.
 double roundHalfToEven(double magnitude)
 {
+    if (!std::isfinite(magnitude))
+        return magnitude;
     const double lower = std::floor(magnitude);
     const double fraction = magnitude - lower;
     if (fraction > 0.5)
@@ -55,20 +197,61 @@ double roundHalfToEven(double magnitude)
 
 } // namespace
 
+std::optional<double> readNumber(const QString &text, const QLocale &locale)
+{
+    const QString read = notationOf(locale).readable(withoutInvisibles(text).trimmed());
+    bool ok = false;
+    const double value = locale.toDouble(read, &ok);
+    // inf and nan convert, but they are no numbers anyone counts with; a NaN
+    // must never reach an integer conversion.
+    if (ok)
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    // Out of a double's range the conversion fails too: with an infinity
+    // when the number is too large, with 0, as for a text that is no number
+    // at all, when it is too small. Which digits stand where never decides
+    // whether a text is a number, so the same text with every digit 0 tells
+    // the two apart.
+    if (std::isinf(value))
+        return value;
+    bool wellFormed = false;
+    locale.toDouble(withEveryDigitZero(read), &wellFormed);
+    return wellFormed ? std::optional(0.0) : std::nullopt;
+}
+
 CountReading readCount(const QString &text, const QLocale &locale)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (withoutInvisibles(text).trimmed().isEmpty())
         return {0, ReadFailure::Empty};
 
-    double value = 0;
-    if (!toFiniteDouble(trimmed, locale, value))
+    const std::optional<double> value = readNumber(text, locale);
+    if (!value)
         return {0, ReadFailure::NotANumber};
 
-    const double rounded = roundHalfToEven(std::fabs(value));
+    const bool negative = *value < 0;
+    const double rounded = roundHalfToEven(std::fabs(*value));
     if (rounded > maxCount)
-        return {0, ReadFailure::TooLarge};
-    return {static_cast<Count>(rounded), ReadFailure::None};
+        return {0, ReadFailure::TooLarge, negative};
+    return {static_cast<Count>(rounded), ReadFailure::None, negative};
+}
+
+QString visibleText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const char32_t c : codePoints(text)) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            shown += QStringLiteral("<U+%1>").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+            break;
+        default:
+            shown += QChar::fromUcs4(c);
+            break;
+        }
+    }
+    return shown;
 }
 
 } // namespace pelorin

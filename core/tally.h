@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace pelorin {
 
@@ -61,20 +62,37 @@ QString groupCaption(CounterGroup group);
 // Why a box's text did not give a count.
 enum class ReadFailure {
     None,
-    Empty,       // nothing but blanks
-    NotANumber,  // the locale's conversion refused it, or it is inf or nan
+    Empty,       // nothing but blanks and invisible characters
+    NotANumber,  // no reading of the locale makes a number of it, or it is inf or nan
     TooLarge,    // the rounded magnitude is above maxCount
 };
 
 struct CountReading {
     Count count = 0;
     ReadFailure failure = ReadFailure::None;
+    bool negative = false; // the number was below zero; the count is its magnitude
     bool ok() const { return failure == ReadFailure::None; }
 };
 
-// Reads the text of a counter box the way the user means it: a number in the
-// locale's own notation, its magnitude, rounded half to even, up to maxCount.
+// Reads a number written in the locale's notation the way people type it,
+// blanks around it allowed: in the locale's digits or plain ones, any minus
+// the locale shows or a hyphen, 'e' or 'E' or the locale's own exponent, a
+// space-like group separator as any space, an apostrophe as either one, and
+// where neither separator is ASCII, a point and a comma for them.
+// Invisible format and control characters are ignored. Yields nothing for a
+// text that is no number (inf and nan included); a number beyond a double's
+// range yields an infinity of its sign, one too small for a double yields 0.
+std::optional<double> readNumber(const QString &text, const QLocale &locale = QLocale());
+
+// Reads the text of a counter box the way the user means it: a number as
+// readNumber reads it, its magnitude, rounded half to even, up to maxCount.
 CountReading readCount(const QString &text, const QLocale &locale = QLocale());
+
+// The text of a box as a message can quote it: every invisible control,
+// format or line-breaking character written out as its code ("<U+200E>"),
+// so that the quote shows what the box holds and nothing in it can hide
+// itself or reorder the message around it.
+QString visibleText(const QString &text);
 
 // The fourteen counts of one View Summary.
 class TallySheet

@@ -1,6 +1,9 @@
-// Reads arbitrary text the way a counter box is read, in a point locale, a
-// comma locale and one whose minus sign is U+2212, and checks what every
-// reading must satisfy. A violated property aborts with the input shown.
+// Reads arbitrary text the way a counter box is read, in locales that write
+// a point, a comma, U+066B, a U+2212 minus, a minus led by a direction mark,
+// spaces and apostrophes between groups and digits of their own, and checks
+// what every reading must satisfy. A violated property aborts with the input
+// shown.
+#include "summary.h"
 #include "tally.h"
 
 #include <QLocale>
@@ -34,22 +37,95 @@ bool same(const CountReading &a, const CountReading &b)
     return a.failure == b.failure && a.count == b.count;
 }
 
+// The model's own idea of an invisible character: a format or control
+// character that is no blank.
+bool invisible(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return (category == QChar::Other_Format || category == QChar::Other_Control) && !QChar::isSpace(c);
+}
+
+QString visiblePart(const QString &text)
+{
+    QString kept;
+    for (const uint c : text.toUcs4()) {
+        const char32_t point = c;
+        if (!invisible(point))
+            kept += QString::fromUcs4(&point, 1);
+    }
+    return kept;
+}
+
+// The text with every character mapped, surrogate pairs kept whole.
+template<typename Map>
+QString mapped(const QString &text, Map map)
+{
+    QString result;
+    for (const uint c : text.toUcs4()) {
+        const char32_t to = map(char32_t(c));
+        result += QString::fromUcs4(&to, 1);
+    }
+    return result;
+}
+
+// Where an invisible character may go without splitting a surrogate pair.
+qsizetype insertionPoint(const QString &text)
+{
+    qsizetype at = text.size() / 2;
+    if (at < text.size() && text.at(at).isLowSurrogate())
+        ++at;
+    return at;
+}
+
 void check(const QString &text, const QLocale &locale)
 {
     const CountReading reading = readCount(text, locale);
     const QString trimmed = text.trimmed();
 
-    PROPERTY((reading.failure == ReadFailure::Empty) == trimmed.isEmpty());
+    PROPERTY((reading.failure == ReadFailure::Empty) == visiblePart(text).trimmed().isEmpty());
     if (reading.ok()) {
         PROPERTY(reading.count >= 0 && reading.count <= maxCount);
-        // A count's own digits read back as that count.
+        // A count's own digits read back as that count, plain or as the
+        // summary page writes them.
         PROPERTY(same(readCount(QString::number(reading.count), locale), reading));
+        PROPERTY(same(readCount(figureText(Figure::ofCount(reading.count), locale), locale), reading));
     } else {
         PROPERTY(reading.count == 0);
     }
 
     // Blanks around the text never change the reading.
     PROPERTY(same(readCount(QStringLiteral(" \t") + text + QStringLiteral("\n "), locale), reading));
+
+    // Nor does an invisible character anywhere, nor the choice between forms
+    // that look alike: hyphen and minus sign, 'e' and 'E', one space or
+    // another, one apostrophe or the other, plain digits or the locale's.
+    for (const QChar hidden : {QChar(0x200b), QChar(0x200e), QChar(0x061c), QChar(0)})
+        PROPERTY(same(readCount(QString(text).insert(insertionPoint(text), hidden), locale), reading));
+    const auto swapped = [](char32_t a, char32_t b) {
+        return [a, b](char32_t c) { return c == a ? b : c == b ? a : c; };
+    };
+    PROPERTY(same(readCount(mapped(text, swapped(U'-', U'\u2212')), locale), reading));
+    PROPERTY(same(readCount(mapped(text, swapped(U'e', U'E')), locale), reading));
+    PROPERTY(same(readCount(mapped(text, swapped(U'\'', U'\u2019')), locale), reading));
+    PROPERTY(same(readCount(mapped(text,
+                                   [](char32_t c) {
+                                       return QChar::category(c) == QChar::Separator_Space ? U'\u00a0' : c;
+                                   }),
+                            locale),
+                  reading));
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0);
+    PROPERTY(same(readCount(mapped(text, [zero](char32_t c) { return c >= U'0' && c <= U'9' ? zero + (c - U'0') : c; }),
+                            locale),
+                  reading));
+
+    // Which digits stand where never makes a number of a text, nor stops
+    // one: if the text with every digit 0 reads, so does the text, or it is
+    // too large; a number too small for a double is 0, not "not a number".
+    const auto zeroed = [zero](char32_t c) {
+        return (c > U'0' && c <= U'9') || (c > zero && c <= zero + 9) ? U'0' : c;
+    };
+    if (readCount(mapped(text, zeroed), locale).ok())
+        PROPERTY(reading.failure != ReadFailure::NotANumber);
 
     // Whatever the locale converts as it stands must read as its magnitude
     // rounded to nearest, ties to even (the default rounding of nearbyint).
@@ -63,6 +139,8 @@ void check(const QString &text, const QLocale &locale)
             PROPERTY(reading.ok() && reading.count == static_cast<int>(rounded));
         else
             PROPERTY(reading.failure == ReadFailure::TooLarge);
+    } else if (std::isinf(value)) {
+        PROPERTY(reading.failure == ReadFailure::TooLarge); // beyond a double's range
     }
 }
 
@@ -74,7 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QLocale::c(),
         QLocale(QStringLiteral("en_US")),
         QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("fr_FR")),
         QLocale(QStringLiteral("sv_SE")),
+        QLocale(QStringLiteral("de_CH")),
+        QLocale(QStringLiteral("ar_EG")),
+        QLocale(QStringLiteral("fa_IR")),
     };
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     for (const QLocale &locale : locales)

@@ -12,12 +12,14 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 using namespace pelorin;
@@ -105,6 +107,21 @@ Model work(const Counts &counts)
     return m;
 }
 
+// A whole number as the page writes it in the locale: its digits in the
+// locale's own, a minus only when below zero, never grouped.
+QString inDigitsOf(int value, const QLocale &locale)
+{
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0);
+    QString digits;
+    int rest = value;
+    do {
+        const char32_t digit = zero + static_cast<char32_t>(std::abs(rest % 10));
+        digits.prepend(QString::fromUcs4(&digit, 1));
+        rest /= 10;
+    } while (rest != 0);
+    return value < 0 ? locale.negativeSign() + digits : digits;
+}
+
 [[noreturn]] void violated(const char *property, const Counts &counts, int number, const QString &text)
 {
     std::fprintf(stderr, "fuzz_summary: property violated: %s\n  counts", property);
@@ -122,7 +139,8 @@ Model work(const Counts &counts)
 
 void check(const Counts &counts)
 {
-    static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("de_DE"))};
+    static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("de_DE")),
+                                      QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("fa_IR"))};
 
     TallySheet sheet;
     for (int i = 0; i < counterCount; ++i)
@@ -149,7 +167,7 @@ void check(const Counts &counts)
             PROPERTY(shown.count == expected.value[number]);
             for (const QLocale &locale : locales) {
                 text = figureText(shown, locale);
-                PROPERTY(text == QString::number(expected.value[number]));
+                PROPERTY(text == inDigitsOf(expected.value[number], locale));
             }
             continue;
         }
@@ -168,10 +186,14 @@ void check(const Counts &counts)
             PROPERTY(!text.contains(locale.exponential(), Qt::CaseInsensitive));
             PROPERTY(!text.contains(locale.groupSeparator()));
             PROPERTY(text.startsWith(locale.negativeSign()) == (exact < 0));
-            bool ok = false;
-            const double read = locale.toDouble(text, &ok);
-            PROPERTY(ok);
-            PROPERTY(std::fabs(static_cast<long double>(read) - exact) <= 1e-13L * std::fabs(exact));
+            // The page's digits are the locale's, and the program reads its
+            // own page back.
+            const bool plainDigits =
+                std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
+            PROPERTY(plainDigits == (locale.zeroDigit() == QStringLiteral("0")));
+            const std::optional<double> read = readNumber(text, locale);
+            PROPERTY(read.has_value());
+            PROPERTY(std::fabs(static_cast<long double>(*read) - exact) <= 1e-13L * std::fabs(exact));
         }
     }
 

@@ -43,6 +43,10 @@ private slots:
     void halvesMakeThePage();
     void percentageText_data();
     void percentageText();
+    void countText_data();
+    void countText();
+    void onePageOneDigitSystem_data();
+    void onePageOneDigitSystem();
     void randomSheetsAgree();
 };
 
@@ -148,6 +152,16 @@ void TestSummary::percentageText_data()
     QTest::newRow("de no grouping") << "de_DE" << 3276700.0 << "3276700";
     QTest::newRow("de two thirds") << "de_DE" << 2.0 / 3.0 * 100 << "66,6666666666667";
     QTest::newRow("negative zero") << "en_US" << -0.0 << "0";
+    QTest::newRow("fr comma") << "fr_FR" << 12.5 << "12,5";
+    QTest::newRow("sv no grouping") << "sv_SE" << 3276800.0 << "3276800";
+    QTest::newRow("ch no grouping") << "de_CH" << 3276800.0 << "3276800";
+    QTest::newRow("ar own digits") << "ar_EG" << 68.75 << "\u0666\u0668\u066b\u0667\u0665";
+    QTest::newRow("ar whole") << "ar_EG" << 75.0 << "\u0667\u0665";
+    QTest::newRow("ar no grouping") << "ar_EG" << 3276800.0 << "\u0663\u0662\u0667\u0666\u0668\u0660\u0660";
+    QTest::newRow("fa own digits") << "fa_IR" << 12.5 << "\u06f1\u06f2\u066b\u06f5";
+    QTest::newRow("fa two thirds") << "fa_IR" << 2.0 / 3.0 * 100
+                                   << "\u06f6\u06f6\u066b\u06f6\u06f6\u06f6\u06f6\u06f6\u06f6\u06f6\u06f6"
+                                      "\u06f6\u06f6\u06f6\u06f6\u06f7";
 }
 
 void TestSummary::percentageText()
@@ -157,6 +171,74 @@ void TestSummary::percentageText()
     QFETCH(QString, text);
 
     QCOMPARE(figureText(Figure::ofPercentage(value), QLocale(locale)), text);
+}
+
+// A count takes the same digits as the percentages beside it, never grouped.
+void TestSummary::countText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("en") << "en_US" << 48 << "48";
+    QTest::newRow("en no grouping") << "en_US" << 32767 << "32767";
+    QTest::newRow("de no grouping") << "de_DE" << 32767 << "32767";
+    QTest::newRow("fr no grouping") << "fr_FR" << 32767 << "32767";
+    QTest::newRow("ch no grouping") << "de_CH" << 32767 << "32767";
+    QTest::newRow("ar own digits") << "ar_EG" << 48 << "\u0664\u0668";
+    QTest::newRow("ar zero") << "ar_EG" << 0 << "\u0660";
+    QTest::newRow("ar no grouping") << "ar_EG" << 32767 << "\u0663\u0662\u0667\u0666\u0667";
+    QTest::newRow("fa own digits") << "fa_IR" << 48 << "\u06f4\u06f8";
+    QTest::newRow("fa no grouping") << "fa_IR" << 32767 << "\u06f3\u06f2\u06f7\u06f6\u06f7";
+    QTest::newRow("bn own digits") << "bn_BD" << 1234 << "\u09e7\u09e8\u09e9\u09ea";
+}
+
+void TestSummary::countText()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+
+    QCOMPARE(figureText(Figure::ofCount(Count(count)), QLocale(locale)), text);
+}
+
+// The whole worked match, in every locale Qt knows: every figure in the
+// locale's digits and decimal separator alone, and each reads back as its
+// value.
+void TestSummary::onePageOneDigitSystem_data()
+{
+    QTest::addColumn<QLocale>("own");
+
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString name = locale == QLocale::c() ? QStringLiteral("C") : locale.bcp47Name();
+        QTest::newRow(qPrintable(name)) << locale;
+    }
+}
+
+void TestSummary::onePageOneDigitSystem()
+{
+    QFETCH(QLocale, own);
+
+    const SummaryPage page = computeSummary(sheetOf({3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2}));
+    QVERIFY(page.ok());
+    QString alphabet = own.decimalPoint();
+    for (int digit = 0; digit < 10; ++digit)
+        alphabet += own.toString(digit);
+
+    const QStringList texts = textsOf(page, own);
+    for (int i = 0; i < figureCount; ++i) {
+        const QString &text = texts[i];
+        for (const QChar c : text)
+            QVERIFY2(alphabet.contains(c), qPrintable(visibleText(text)));
+        const Figure &figure = page.figures[i];
+        const double value = figure.kind == FigureKind::Count ? figure.count : *figure.percentage;
+        const std::optional<double> read = readNumber(text, own);
+        QVERIFY2(read, qPrintable(visibleText(text)));
+        QVERIFY2(std::fabs(*read - value) <= 1e-13 * value, qPrintable(visibleText(text)));
+    }
+    QCOMPARE(texts[0], own.toString(48));
+    QCOMPARE(texts[2], own.toString(68.75));
 }
 
 // Over many sheets that stay in range: the totals agree with each other and

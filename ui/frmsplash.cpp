@@ -22,6 +22,9 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
     setFixedSize(twips(0, 0, 7380, 4245).size());
 
     Frame1->setObjectName(QStringLiteral("Frame1"));
+    // Drawn by the program like the main window's frames: some styles draw a
+    // group box from an image file, and reading that would load every image
+    // plugin before the first window is painted.
     Frame1->setGeometry(twips(120, 120, 7080, 4050));
 
     const QString comic = QStringLiteral("Comic Sans MS");

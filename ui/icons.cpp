@@ -1,31 +1,37 @@
 #include "icons.h"
 
-// The pictures live in the ui library's resources; a static library's
-// resources must be registered by hand before first use.
-static void registerPictures()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(pelorin);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
+#include <QCoreApplication>
+#include <QImage>
+
+namespace {
+
+// The pictures are compiled in as the XPM source they are: QtGui decodes XPM
+// itself, so showing them neither looks for nor loads an image plugin.
+#include "pelorin-16.xpm"
+#include "pelorin-32.xpm"
+
+} // namespace
 
 namespace pelorin {
 
 QIcon programIcon()
 {
-    registerPictures();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/pelorin-32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/pelorin-16.xpm"), QSize(16, 16));
+    // One icon for the whole process. Every new icon gets pixmaps of its
+    // own in the toolkit's pixmap cache when a window hands it to the
+    // windowing system, and those outlive the window that asked.
+    static QIcon icon;
+    if (icon.isNull()) {
+        icon.addPixmap(QPixmap::fromImage(QImage(pelorin_32)));
+        icon.addPixmap(QPixmap::fromImage(QImage(pelorin_16)));
+        // Pixmaps must not outlive the application that made them.
+        qAddPostRoutine([] { icon = QIcon(); });
+    }
     return icon;
 }
 
 QPixmap logoPixmap()
 {
-    registerPictures();
-    return QPixmap(QStringLiteral(":/icons/pelorin-32.xpm"));
+    return QPixmap::fromImage(QImage(pelorin_32));
 }
 
 } // namespace pelorin

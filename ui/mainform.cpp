@@ -53,10 +53,12 @@ constexpr const char *focusOrder[] = {
     "S8", "T8", "SG1", "TG1", "SG2", "TG2", "SG3", "TG3", "W1", "SW1", "W2", "SW3", "W3", "SW4",
 };
 
-QString readFailureText(ReadFailure failure)
+QString readFailureText(const CountReading &reading)
 {
-    return failure == ReadFailure::TooLarge ? QStringLiteral("more than 32767")
-                                            : QStringLiteral("not a number");
+    if (reading.failure != ReadFailure::TooLarge)
+        return QStringLiteral("not a number");
+    // A negative entry counts as its magnitude, and that is what is too large.
+    return reading.negative ? QStringLiteral("more than 32767 in size") : QStringLiteral("more than 32767");
 }
 
 // The box may hold anything, a whole page of text included.
@@ -213,7 +215,7 @@ bool Mainform::readCounters(TallySheet &sheet, int from, int to)
         const CountReading reading = readCount(counter.box->text());
         // A counter never touched shows an empty box: it has counted nothing.
         if (!reading.ok() && reading.failure != ReadFailure::Empty) {
-            refuseBox(counter, reading.failure);
+            refuseBox(counter, reading);
             return false;
         }
         sheet[counter.info->id] = reading.count;
@@ -221,12 +223,12 @@ bool Mainform::readCounters(TallySheet &sheet, int from, int to)
     return true;
 }
 
-void Mainform::refuseBox(const Counter &counter, ReadFailure failure)
+void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
 {
     warn(this, QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
                               "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
                    .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
-                        shortened(counter.box->text()), readFailureText(failure)));
+                        visibleText(shortened(counter.box->text())), readFailureText(reading)));
     counter.box->setFocus();
     counter.box->selectAll();
 }

@@ -56,7 +56,7 @@ private:
     void setFocusOrder();
 
     bool readCounters(TallySheet &sheet, int from, int to);
-    void refuseBox(const Counter &counter, ReadFailure failure);
+    void refuseBox(const Counter &counter, const CountReading &reading);
     void refuseTotal(int figure);
 
     Windows &m_windows;

@@ -1,85 +1,266 @@
 #include "summaryprint.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace pelorin {
 
 namespace {
 
 // The page is drawn in units this many times finer than a window pixel, so
-// that fonts, given in whole units, keep their sizes to a tenth of a point.
+// that fonts, which take whole pixel sizes, keep their sizes to a twentieth
+// of a pixel.
 constexpr qreal unitsPerPixel = 20;
+// A window pixel is a 96th of an inch before the page is scaled for paper.
+constexpr qreal pixelsPerPoint = 96.0 / 72.0;
 
-QRectF inUnits(const QRect &box)
-{
-    return {box.x() * unitsPerPixel, box.y() * unitsPerPixel, box.width() * unitsPerPixel,
-            box.height() * unitsPerPixel};
-}
+// How the window's page is fitted to paper.
+constexpr qreal fieldPadding = 4;     // pixels between a field's frame and its text
+constexpr qreal fieldLeading = 1;     // pixels above and below a field's lines
+constexpr qreal widestField = 160;    // pixels a field may grow to, to fit its text on one line
+constexpr int fieldLines = 3;         // a longer text wraps onto this many lines at most
+constexpr qreal smallestPrint = 8;    // points: no text is printed smaller
+constexpr qreal largestScale = 1.5;   // the page grows no more than this to fill the paper
+constexpr qreal paperMargin = 36;     // points kept clear inside the printable area
+
+// A text as it goes on paper, in window pixels.
+struct PaperText {
+    QString text; // a field's text already broken into lines
+    QRectF box;
+    QFont font;
+    bool framed;
+};
+
+struct PaperPage {
+    QList<PaperText> texts;
+    QLineF divider;
+};
 
 QFont inUnits(QFont font)
 {
-    // A point is 96/72 of a window pixel.
-    font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0 * unitsPerPixel));
+    font.setPixelSize(qRound(font.pointSizeF() * pixelsPerPoint * unitsPerPixel));
     return font;
 }
 
-// A field's text is printed whole: where it is wider than its field, its
-// font shrinks until it fits rather than running into the caption beside it.
-QFont fittedFont(QFont font, const QString &text, qreal width)
+QRectF inUnits(const QRectF &box)
 {
-    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural > width)
-        font.setPixelSize(std::max(1, int(font.pixelSize() * width / natural)));
-    return font;
+    return {box.topLeft() * unitsPerPixel, box.size() * unitsPerPixel};
 }
 
-void paintField(QPainter &painter, const PrintedPage::Text &field)
+// Measures in window pixels whatever the screen, by way of the page's units.
+class Measure
 {
-    const QRectF box = inUnits(field.box);
+public:
+    explicit Measure(const QFont &font) : m_metrics(inUnits(font)) {}
+
+    qreal width(const QString &text) const { return m_metrics.horizontalAdvance(text) / unitsPerPixel; }
+    qreal lineSpacing() const { return m_metrics.lineSpacing() / unitsPerPixel; }
+    QString elided(const QString &text, qreal width) const
+    {
+        return m_metrics.elidedText(text, Qt::ElideRight, width * unitsPerPixel);
+    }
+    QRectF textBox(const QRectF &box, int flags, const QString &text) const
+    {
+        const QRectF drawn = m_metrics.boundingRect(inUnits(box), flags, text);
+        return {drawn.topLeft() / unitsPerPixel, drawn.size() / unitsPerPixel};
+    }
+
+private:
+    QFontMetricsF m_metrics;
+};
+
+constexpr int captionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// A field's text on at most fieldLines lines of the given width; text that
+// runs on beyond them ends in an ellipsis.
+QString breakIntoLines(const QString &text, const QFont &font, qreal width)
+{
+    const Measure measure(font);
+    if (measure.width(text) <= width)
+        return text;
+    // More than fills the lines, even of the narrowest characters; a pasted
+    // text can be tens of thousands long.
+    const QString head = text.left(400);
+    QTextLayout layout(head, inUnits(font));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    qsizetype lastStart = 0;
+    qsizetype end = 0;
+    layout.beginLayout();
+    while (lines.size() < fieldLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width * unitsPerPixel);
+        lastStart = line.textStart();
+        end = lastStart + line.textLength();
+        lines << head.mid(lastStart, line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (end < text.size())
+        lines.last() = measure.elided(head.mid(lastStart), width);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// How wide the fields are in the window, and on paper: as wide as the
+// widest text needs, up to widestField.
+struct FieldWidths {
+    qreal window = 0;
+    qreal paper = 0;
+};
+
+FieldWidths fieldWidths(const PrintedPage &page)
+{
+    FieldWidths widths;
+    for (const PrintedPage::Text &text : page.texts) {
+        if (!text.framed)
+            continue;
+        const qreal needed = std::min(widestField, Measure(text.font).width(text.text) + 2 * fieldPadding);
+        widths.window = std::max(widths.window, qreal(text.box.width()));
+        widths.paper = std::max({widths.paper, widths.window, needed});
+    }
+    return widths;
+}
+
+// A field on paper: its text broken into lines and its box grown to hold
+// them.
+PaperText paperField(const PrintedPage::Text &field, qreal width)
+{
+    const QString lines = breakIntoLines(field.text, field.font, width - 2 * fieldPadding);
+    const qreal height = (lines.count(QLatin1Char('\n')) + 1) * Measure(field.font).lineSpacing() + 2 * fieldLeading;
+    QRectF box(field.box);
+    box.setSize(QSizeF(width, std::max(box.height(), height)));
+    return {lines, box, field.font, true};
+}
+
+// The window's page laid out again for paper: the fields widened and
+// lengthened for their texts, and all that stands to the right of a field
+// or below a lengthened one moved along with it.
+PaperPage layOut(const PrintedPage &page)
+{
+    const qreal dividerX = page.divider.p1().x();
+    const auto column = [dividerX](const QRectF &box) { return box.left() < dividerX ? 0 : 1; };
+    const FieldWidths widths = fieldWidths(page);
+
+    PaperPage paper;
+    QList<qreal> fieldEdges; // the right edge of each column's fields in the window
+    struct Lengthened {
+        int column;
+        qreal bottom; // in the window
+        qreal by;
+    };
+    QList<Lengthened> lengthened;
+    for (const PrintedPage::Text &text : page.texts) {
+        if (!text.framed) {
+            paper.texts.append({text.text, QRectF(text.box), text.font, false});
+            continue;
+        }
+        paper.texts.append(paperField(text, widths.paper));
+        const QRectF window(text.box);
+        lengthened.append({column(window), window.bottom(), paper.texts.last().box.height() - window.height()});
+        if (!fieldEdges.contains(window.right()))
+            fieldEdges.append(window.right());
+    }
+
+    const qreal grownBy = widths.paper - widths.window;
+    const auto shiftRight = [&](const QRectF &box) {
+        if (box.left() < dividerX && box.right() > dividerX) // across both columns: keeps to the middle
+            return grownBy * fieldEdges.size() / 2;
+        return grownBy * std::count_if(fieldEdges.begin(), fieldEdges.end(), [&](qreal edge) { return box.left() >= edge; });
+    };
+    const auto shiftDown = [&](const QRectF &box) {
+        qreal shift = 0;
+        for (const Lengthened &field : lengthened) {
+            if (field.column == column(box) && box.top() >= field.bottom)
+                shift += field.by;
+        }
+        return shift;
+    };
+    qreal deepest = 0;
+    for (qsizetype i = 0; i < paper.texts.size(); ++i) {
+        const QRectF window(page.texts[i].box);
+        QRectF &box = paper.texts[i].box;
+        box.translate(shiftRight(window), shiftDown(window));
+        deepest = std::max(deepest, box.bottom());
+    }
+
+    const QRectF line(page.divider.p1(), page.divider.p2());
+    const qreal x = dividerX + shiftRight(QRectF(line.topLeft(), QSizeF()));
+    paper.divider = QLineF(x, line.top(), x, std::max(line.bottom(), deepest));
+    return paper;
+}
+
+// What the ink covers, in window pixels.
+QRectF inkBounds(const PaperPage &paper)
+{
+    QRectF bounds = QRectF(paper.divider.p1(), paper.divider.p2()).normalized();
+    for (const PaperText &text : paper.texts)
+        bounds |= text.framed ? text.box : Measure(text.font).textBox(text.box, captionFlags, text.text);
+    return bounds;
+}
+
+qreal smallestPointSize(const PaperPage &paper)
+{
+    qreal smallest = std::numeric_limits<qreal>::max();
+    for (const PaperText &text : paper.texts)
+        smallest = std::min(smallest, text.font.pointSizeF());
+    return smallest;
+}
+
+// Window pixels to device pixels: as large as the area allows up to
+// largestScale, never so small that a text falls below smallestPrint.
+qreal paperScale(const QRectF &bounds, const QSizeF &areaInPoints, qreal smallest)
+{
+    const QSizeF room = (areaInPoints - QSizeF(2 * paperMargin, 2 * paperMargin)) * pixelsPerPoint;
+    const qreal fit = std::min({largestScale, room.width() / bounds.width(), room.height() / bounds.height()});
+    return std::max(fit, smallestPrint / smallest);
+}
+
+void paintText(QPainter &painter, const PaperText &text)
+{
+    painter.setFont(inUnits(text.font));
+    const QRectF box = inUnits(text.box);
+    if (!text.framed) {
+        painter.drawText(box, captionFlags | Qt::TextDontClip, text.text);
+        return;
+    }
     painter.drawRect(box);
-    const QRectF room = box.adjusted(2 * unitsPerPixel, 0, -2 * unitsPerPixel, 0);
-    painter.setFont(fittedFont(inUnits(field.font), field.text, room.width()));
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, field.text);
-}
-
-void paintCaption(QPainter &painter, const PrintedPage::Text &caption)
-{
-    painter.setFont(inUnits(caption.font));
-    painter.drawText(inUnits(caption.box), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
-                     caption.text);
+    const QRectF room = box.adjusted(fieldPadding * unitsPerPixel, 0, -fieldPadding * unitsPerPixel, 0);
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text.text);
 }
 
 } // namespace
 
-void paintPage(QPainter &painter, const QRectF &target, const PrintedPage &page)
-{
-    const QSizeF pageSize = QSizeF(page.size) * unitsPerPixel;
-    const qreal scale = std::min(target.width() / pageSize.width(), target.height() / pageSize.height());
-
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(scale, scale);
-    painter.setPen(QPen(Qt::black, unitsPerPixel));
-    painter.setBrush(Qt::NoBrush);
-
-    painter.drawLine(QLineF(QPointF(page.divider.p1()) * unitsPerPixel, QPointF(page.divider.p2()) * unitsPerPixel));
-    for (const PrintedPage::Text &text : page.texts) {
-        if (text.framed)
-            paintField(painter, text);
-        else
-            paintCaption(painter, text);
-    }
-    painter.restore();
-}
-
 bool printPage(const PrintedPage &page, QPrinter &printer)
 {
+    const PaperPage paper = layOut(page);
+    const QRectF bounds = inkBounds(paper);
+    const QRectF area = printer.pageLayout().paintRectPoints();
+    const qreal scale = paperScale(bounds, area.size(), smallestPointSize(paper));
+    const qreal devicePixelsPerPixel = printer.resolution() / 96.0;
+
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // The painter's origin is the corner of the printable area.
-    paintPage(painter, QRectF(QPointF(), printer.pageRect(QPrinter::DevicePixel).size()), page);
+    // The painter's origin is the corner of the printable area; the page
+    // goes in its middle.
+    painter.translate(QPointF(area.width(), area.height()) / 2 * printer.resolution() / 72.0);
+    painter.scale(scale * devicePixelsPerPixel / unitsPerPixel, scale * devicePixelsPerPixel / unitsPerPixel);
+    painter.translate(-bounds.center() * unitsPerPixel);
+
+    // Dark on white as paper is, whatever colours the screen uses.
+    painter.setPen(QPen(Qt::black, unitsPerPixel));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QLineF(paper.divider.p1() * unitsPerPixel, paper.divider.p2() * unitsPerPixel));
+    for (const PaperText &text : paper.texts)
+        paintText(painter, text);
     return painter.end();
 }
 

@@ -6,12 +6,12 @@
 #include <QRect>
 #include <QString>
 
-class QPainter;
 class QPrinter;
 
 namespace pelorin {
 
-// The summary page as it goes to paper, in the window's own pixels.
+// The summary page as the window shows it: every text with its place and
+// font, in the window's own pixels.
 struct PrintedPage {
     struct Text {
         QString text;
@@ -25,11 +25,9 @@ struct PrintedPage {
     QLine divider;
 };
 
-// Draws the page as vector text, scaled to fill the target while keeping
-// its proportions.
-void paintPage(QPainter &painter, const QRectF &target, const PrintedPage &page);
-
-// Prints the page on one sheet; false when the printer cannot be opened.
+// Prints the page on one sheet, laid out for paper: centred in the printable
+// area, every field as wide as its text needs, no text below 8 points, dark
+// on white. False when the printer cannot be opened.
 bool printPage(const PrintedPage &page, QPrinter &printer);
 
 } // namespace pelorin

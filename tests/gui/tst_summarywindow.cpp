@@ -1,6 +1,7 @@
 #include "form2.h"
 #include "guitest.h"
 #include "mainform.h"
+#include "summaryprint.h"
 #include "windows.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ private slots:
     void printsWhatTheWindowShows();
     void cancelledPrintWritesNothing();
     void commaLocale();
+    void ownDigitsLocale();
 
 private:
     void countLargerMatch();
@@ -165,6 +167,13 @@ void TestSummaryWindow::refusedBox_data()
     QTest::newRow("too large") << "W3" << "40000" << "\"Misc.\" under Points Won holds \"40000\", which is more than 32767";
     QTest::newRow("rounds over") << "TG2" << "32767.5" << "\"Opponent's Winner\" under Points Lost holds \"32767.5\", which is more than 32767";
     QTest::newRow("markup stays text") << "W1" << "<b>5</b>" << "holds \"<b>5</b>\", which is not a number";
+    QTest::newRow("negative too large") << "t5" << "-40000" << "holds \"-40000\", which is more than 32767 in size.";
+    QTest::newRow("smallest 16-bit") << "t6" << "-32768" << "holds \"-32768\", which is more than 32767 in size.";
+    QTest::newRow("beyond a double") << "t7" << "1e309" << "holds \"1e309\", which is more than 32767.";
+    QTest::newRow("marks shown") << "TG1" << "\u200e3x" << "holds \"<U+200E>3x\", which is not a number";
+    QTest::newRow("NUL shown") << QString("TG3") << QString(QChar(0)) + "3x"
+                               << "holds \"<U+0000>3x\", which is not a number";
+    QTest::newRow("override shown") << "W2" << "\u202eabc" << "holds \"<U+202E>abc\", which is not a number.";
     QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
                                          << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";
 }
@@ -407,6 +416,42 @@ void TestSummaryWindow::commaLocale()
     QCOMPARE(answers.shown.size(), 1);
     QVERIFY(answers.shown.first().text.contains(QStringLiteral("\"7.5\", which is not a number")));
     QCOMPARE(page(), shown);
+}
+
+// Under a locale with digits of its own the boxes take those digits, plain
+// ones and the locale's minus alike, and the page shows one digit system,
+// on screen and on paper.
+void TestSummaryWindow::ownDigitsLocale()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    DialogAnswers answers;
+    const QString typed[] = {
+        QStringLiteral("\u0663"), QStringLiteral("20"), QStringLiteral("\u061c-\u0661\u0662"),
+        QStringLiteral("1"), QStringLiteral("\u200e1"), QStringLiteral("9.4"), QStringLiteral("\u0662\u066b\u0665"),
+        QString(), QStringLiteral("8"), QStringLiteral("\u0666"), QStringLiteral("\u0661"), QStringLiteral("5"),
+        QStringLiteral("\u0667"), QStringLiteral("2"),
+    };
+    for (int i = 0; i < counterCount; ++i)
+        typeInto(m_main->box(CounterId(i)), typed[i]);
+    QVERIFY(viewSummary());
+    QVERIFY(answers.shown.isEmpty());
+
+    QStringList expected;
+    for (QString text : largerMatch) {
+        for (QChar &c : text)
+            c = c == QLatin1Char('.') ? QChar(0x066b) : QChar(0x0660 + c.digitValue());
+        expected << text;
+    }
+    QCOMPARE(page(), expected);
+
+    QStringList printed;
+    for (const PrintedPage::Text &text : m_windows->existingSummaryWindow()->printedPage().texts) {
+        if (text.framed)
+            printed << text.text;
+    }
+    printed.sort();
+    expected.sort();
+    QCOMPARE(printed, expected);
 }
 
 QTEST_MAIN(TestSummaryWindow)

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,14 +18,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PELORIN_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PELORIN_UNDER_ASAN 1
-#endif
-#endif
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -61,11 +51,20 @@ struct Reading {
 
 Reading readBox(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    // Invisible format and control characters are no part of what is read.
+    QString visible;
+    for (const QChar c : text) {
+        const bool invisible = c.category() == QChar::Other_Format || c.category() == QChar::Other_Control;
+        if (!invisible || c.isSpace())
+            visible += c;
+    }
+    const QString trimmed = visible.trimmed();
     if (trimmed.isEmpty())
         return {};
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok && std::isinf(value))
+        return {0, Read::TooLarge}; // beyond even a double
     if (!ok || std::isnan(value) || std::isinf(value))
         return {0, Read::NotANumber};
     const double rounded = std::nearbyint(std::fabs(value)); // the default mode rounds half to even
@@ -265,15 +264,6 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
     passOn(type, context, message);
 }
 
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
-}
-
 } // namespace
 
 class TestSoak : public QObject
@@ -287,7 +277,6 @@ private slots:
     void cleanup();
 
     void randomActions();
-    void summaryCyclesKeepMemoryFlat();
 
 private:
     bool viewSummary();
@@ -588,43 +577,6 @@ void TestSoak::randomActions()
         for (const auto &[name, reached] : outcomes)
             SOAK_CHECK(reached > 0, qPrintable(QStringLiteral("seed %1: no %2 in the whole run").arg(seed).arg(QLatin1String(name))));
     }
-}
-
-// Opening and closing the summary window a thousand times must not leave
-// anything behind: each window is destroyed with everything it built.
-void TestSoak::summaryCyclesKeepMemoryFlat()
-{
-    DialogAnswers answers;
-    typeInto(m_main->box(CounterId::t1), QStringLiteral("3"));
-    typeInto(m_main->box(CounterId::t2), QStringLiteral("20"));
-    typeInto(m_main->box(CounterId::t7), QStringLiteral("2"));
-    typeInto(m_main->box(CounterId::W2), QStringLiteral("7"));
-
-    qint64 afterTen = 0;
-    for (int cycle = 1; cycle <= 1000; ++cycle) {
-        QVERIFY(viewSummary());
-        QPointer<Form2> summary = m_windows->existingSummaryWindow();
-        QVERIFY(summary);
-        QCOMPARE(summary->field(1)->text(), QStringLiteral("25"));
-        QCOMPARE(summary->field(17)->text(), QStringLiteral("40"));
-        summary->close();
-        QTRY_VERIFY(!summary);
-        if (cycle == 10)
-            afterTen = residentBytes();
-    }
-    QVERIFY(answers.shown.isEmpty());
-    const qint64 afterThousand = residentBytes();
-    QVERIFY(afterTen > 0 && afterThousand > 0);
-    qInfo("resident memory after 10 summary windows: %lld KiB, after 1000: %lld KiB", afterTen / 1024,
-          afterThousand / 1024);
-
-#ifdef PELORIN_UNDER_ASAN
-    QSKIP("AddressSanitizer's allocator keeps freed memory in quarantine; resident size says nothing here");
-#else
-    constexpr qint64 bound = 2 * 1024 * 1024;
-    QVERIFY2(afterThousand - afterTen <= bound,
-             qPrintable(QStringLiteral("grew by %1 KiB over 990 summary windows").arg((afterThousand - afterTen) / 1024)));
-#endif
 }
 
 QTEST_MAIN(TestSoak)

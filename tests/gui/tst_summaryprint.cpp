@@ -1,0 +1,271 @@
+#include "form2.h"
+#include "guitest.h"
+#include "mainform.h"
+#include "summaryprint.h"
+#include "windows.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+using namespace pelorin;
+using namespace pelorin::test;
+using enum CounterId;
+
+namespace {
+
+// A word as poppler finds it on the printed page, in points from the top
+// left corner of the sheet.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        qWarning("%s failed (poppler-utils installed?): %s", qPrintable(program), tool.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// pdftotext -bbox-layout: every word with its box, and the number of pages.
+QList<Word> printedWords(const QString &pdf, int &pages)
+{
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
+    QList<Word> words;
+    pages = 0;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page"))
+            ++pages;
+        if (xml.name() != QLatin1String("word"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QPointF topLeft(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble());
+        const QPointF bottomRight(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble());
+        words.append({xml.readElementText(), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+// The sheet as pdftoppm renders it, in grey, at two pixels a point.
+constexpr int pixelsPerPoint = 2;
+
+QImage renderedSheet(const QString &pdf, const QString &dir)
+{
+    const QString stem = dir + QStringLiteral("/sheet");
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                         QStringLiteral("-r"), QString::number(72 * pixelsPerPoint), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Where anything darker than the paper was printed, in points.
+QRectF inkBounds(const QImage &sheet)
+{
+    QRect ink;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const uchar *row = sheet.constScanLine(y);
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (row[x] < 192)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return {QPointF(ink.topLeft()) / pixelsPerPoint, QSizeF(ink.size()) / pixelsPerPoint};
+}
+
+int darkestIn(const QImage &sheet, const QRectF &points)
+{
+    const QRect box = QRectF(points.topLeft() * pixelsPerPoint, points.size() * pixelsPerPoint).toRect() & sheet.rect();
+    int darkest = 255;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            darkest = std::min<int>(darkest, sheet.constScanLine(y)[x]);
+    }
+    return darkest;
+}
+
+// A word box's height against the size of its font: poppler spans the
+// font's ascent and descent, which for the faces printed here is at least
+// 1.1 times the size in points.
+constexpr qreal heightPerPoint = 1.1;
+constexpr qreal smallestPrint = 8;
+
+const QString sixtyTyped = QStringLiteral("seen from the stands: she hit harder after the second break");
+const QString longPaste = QStringLiteral("pasted from the club's notes, ").repeated(1100).left(32767);
+const QString longPasteNoBlanks = QString(32767, QLatin1Char('7'));
+
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::HighlightedText, QColor(0x20, 0x20, 0x20));
+    return dark;
+}
+
+} // namespace
+
+class TestSummaryPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_palette = QApplication::palette(); }
+    void init();
+    void cleanup();
+
+    void paperPage_data();
+    void paperPage();
+
+private:
+    QPalette m_palette;
+    std::unique_ptr<Windows> m_windows;
+};
+
+void TestSummaryPrint::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_windows = std::make_unique<Windows>();
+}
+
+void TestSummaryPrint::cleanup()
+{
+    m_windows.reset();
+    QLocale::setDefault(QLocale::c());
+    QApplication::setPalette(m_palette);
+}
+
+void TestSummaryPrint::paperPage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QList<int>>("counts");  // t1 to T8, then TG1 to W3
+    QTest::addColumn<int>("edited");          // a field the user typed over, or 0
+    QTest::addColumn<QString>("typed");
+
+    const QList<int> match{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2};
+    // One ace among 32767 serves: the longest percentage the page can show.
+    const QList<int> widest{1, 0, 0, 32766, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto portrait = QPageLayout::Portrait;
+
+    QTest::newRow("match, A4") << "C" << false << QPageSize::A4 << portrait << match << 0 << QString();
+    QTest::newRow("widest figures, Letter") << "C" << false << QPageSize::Letter << portrait << widest << 0 << QString();
+    QTest::newRow("widest figures, A4 landscape")
+        << "C" << false << QPageSize::A4 << QPageLayout::Landscape << widest << 0 << QString();
+    QTest::newRow("sixty characters typed") << "C" << false << QPageSize::A4 << portrait << match << 6 << sixtyTyped;
+    QTest::newRow("long paste") << "C" << false << QPageSize::A4 << portrait << match << 17 << longPaste;
+    QTest::newRow("long paste without blanks")
+        << "C" << false << QPageSize::Letter << portrait << match << 3 << longPasteNoBlanks;
+    QTest::newRow("ar_EG") << "ar_EG" << false << QPageSize::A4 << portrait << match << 0 << QString();
+    QTest::newRow("dark scheme") << "C" << true << QPageSize::A4 << portrait << match << 0 << QString();
+}
+
+// The page is printed to PDF and read back with poppler: every text is
+// there, none smaller than 8 points, all of it dark on white, and the whole
+// sits in the middle of the printable area, filling a good part of it.
+void TestSummaryPrint::paperPage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, dark);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QList<int>, counts);
+    QFETCH(int, edited);
+    QFETCH(QString, typed);
+
+    QLocale::setDefault(QLocale(locale));
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    DialogAnswers answers;
+    Mainform *main = m_windows->mainWindow();
+    main->show();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(counts[i]);
+    QVERIFY(trigger(main, QStringLiteral("sum1")));
+    QVERIFY2(answers.shown.isEmpty(), qPrintable(answers.shown.value(0).text));
+    Form2 *summary = m_windows->existingSummaryWindow();
+    QVERIFY(summary);
+    if (edited)
+        typeInto(summary->field(edited), typed);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(orientation);
+    const PrintedPage page = summary->printedPage();
+    QVERIFY(printPage(page, printer));
+
+    int pages = 0;
+    const QList<Word> words = printedWords(pdf, pages);
+    QCOMPARE(pages, 1);
+    QVERIFY(!words.isEmpty());
+    const QImage sheet = renderedSheet(pdf, dir.path());
+    QVERIFY(!sheet.isNull());
+
+    // Every text whole, word by word; a figure has no blanks, so it is one
+    // word. Of a text too long for its field the start is printed, ending
+    // in an ellipsis.
+    QStringList printed;
+    for (const Word &word : words)
+        printed << word.text;
+    for (const PrintedPage::Text &text : page.texts) {
+        if (text.text.size() > 100) {
+            const QString start = text.text.left(12).simplified().section(QLatin1Char(' '), 0, 0);
+            const QString joined = printed.join(QLatin1Char(' '));
+            QVERIFY2(joined.contains(start), qPrintable(start + QStringLiteral(" not printed")));
+            QVERIFY2(joined.contains(QChar(0x2026)), "a text cut short shows no ellipsis");
+            continue;
+        }
+        for (const QString &part : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed whole in: %2")
+                                                            .arg(part, printed.join(QLatin1Char('|')))));
+    }
+
+    // Nothing printed over anything else, as a grown field would if the
+    // rows below it stayed where they were.
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        for (qsizetype j = i + 1; j < words.size(); ++j)
+            QVERIFY2(!words[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[j].box),
+                     qPrintable(words[i].text + QStringLiteral(" overlaps ") + words[j].text));
+    }
+    for (const Word &word : words) {
+        QVERIFY2(word.box.height() >= smallestPrint * heightPerPoint,
+                 qPrintable(QStringLiteral("\"%1\" printed at about %2 pt")
+                                .arg(word.text)
+                                .arg(word.box.height() / heightPerPoint, 0, 'f', 1)));
+        QVERIFY2(darkestIn(sheet, word.box) < 96, qPrintable(word.text + QStringLiteral(" is not dark on the paper")));
+    }
+
+    const QRectF area = printer.pageLayout().paintRectPoints();
+    const QRectF ink = inkBounds(sheet);
+    qInfo("printable area %.0f,%.0f %.0fx%.0f pt, ink %.0f,%.0f %.0fx%.0f pt", area.x(), area.y(), area.width(),
+          area.height(), ink.x(), ink.y(), ink.width(), ink.height());
+    QVERIFY2(area.contains(ink), "the page runs off the printable area");
+    constexpr qreal offCentre = 12; // points; the title's line leaves room above its capitals
+    QVERIFY2(std::abs(ink.center().x() - area.center().x()) <= offCentre, "not centred across");
+    QVERIFY2(std::abs(ink.center().y() - area.center().y()) <= offCentre, "not centred down");
+    QVERIFY2(ink.width() >= area.width() / 2 || ink.height() >= area.height() / 2, "printed too small");
+    QCOMPARE(sheet.pixel(sheet.rect().topLeft()), qRgb(255, 255, 255)); // white paper
+}
+
+QTEST_MAIN(TestSummaryPrint)
+#include "tst_summaryprint.moc"

@@ -1,4 +1,5 @@
-#include "windows.h"
+#include "ui/fonts.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.pelorin.Pelorin"));
 
+    pelorin::installFontSubstitutes();
     pelorin::Windows windows;
     QObject::connect(&windows, &pelorin::Windows::programEnded, &app, &QCoreApplication::quit);
     windows.start();

@@ -3,8 +3,8 @@
 //
 // Prints: compute_ns= compute_text_ns= sink=
 
-#include "summary.h"
-#include "tally.h"
+#include "core/summary.h"
+#include "core/tally.h"
 
 #include <QElapsedTimer>
 #include <QLocale>

@@ -6,11 +6,12 @@
 // Prints: first_ns= median_ns= p99_ns= max_ns= cpu_median_ns= cpu_p99_ns=
 //         runs= qt_messages=
 
-#include "dialogs.h"
-#include "form2.h"
-#include "mainform.h"
-#include "summary.h"
-#include "windows.h"
+#include "core/summary.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,7 @@ int main(int argc, char *argv[])
     // A message box would mean the counts were refused: not what is measured.
     setDialogAnswerer([](QDialog &) -> int { fail("View Summary opened a dialog"); });
 
+    installFontSubstitutes();
     Windows windows;
     Mainform *main = windows.mainWindow();
     main->show();

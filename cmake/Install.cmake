@@ -1,5 +1,6 @@
 # Installs Pelorin the way a desktop expects to find it: the program in bin,
-# its menu entry, its AppStream metainfo and its icon theme files.
+# its menu entry, its AppStream metainfo, its icon theme files and its
+# licence.
 #
 #   cmake --install build --prefix /usr
 include(GNUInstallDirs)
@@ -8,7 +9,11 @@ install(TARGETS pelorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.metainfo.xml
+
+# The metainfo names the release from the project's version.
+configure_file(${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/resources/org.pelorin.Pelorin.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/resources/org.pelorin.Pelorin.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Every size directory of the hicolor theme, plus the scalable one; only the
@@ -19,8 +24,17 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
         PATTERN "org.pelorin.Pelorin.png"
         PATTERN "org.pelorin.Pelorin.svg")
 
-# `make install` and cpack would otherwise first bring the whole tree up to
-# date, which with AUTOMOC means re-checking every target, test programs
-# included: slow, and pointless right after a build. Build first, then
-# install or package.
-set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+# The licence, and the same terms as a Debian copyright file (Debian calls
+# the MIT licence "Expat"), where a Debian system looks for them.
+set(PELORIN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/pelorin)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _pelorin_licence)
+# The terms without their title and copyright line, each line indented by
+# one blank and an empty line written " .", as the copyright format wants.
+string(REGEX REPLACE "^.*\nPermission" "Permission" _pelorin_terms "${_pelorin_licence}")
+string(STRIP "${_pelorin_terms}" _pelorin_terms)
+string(REPLACE "\n\n" "\n.\n" _pelorin_terms "${_pelorin_terms}")
+string(REPLACE "\n" "\n " PELORIN_LICENCE_TERMS " ${_pelorin_terms}")
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian-copyright.in
+               ${PROJECT_BINARY_DIR}/resources/copyright @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/resources/copyright
+        DESTINATION ${PELORIN_DOCDIR})

@@ -28,7 +28,3 @@ if(PELORIN_SANITIZE)
         "UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1"
     )
 endif()
-
-# libFuzzer targets in fuzz/; they need clang++ (configure a separate build
-# directory with -DCMAKE_CXX_COMPILER=clang++), see scripts/fuzz.
-option(PELORIN_FUZZ "Build the libFuzzer targets in fuzz/ (clang++ only)" OFF)

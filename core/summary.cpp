@@ -1,6 +1,7 @@
-#include "summary.h"
+#include "core/summary.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <limits>
 
@@ -10,9 +11,70 @@ namespace {
 
 using enum CounterId;
 
+// The counters a count figure adds, in the order they are added.
+struct Terms {
+    std::array<CounterId, counterCount> ids{};
+    int size = 0;
+
+    constexpr Terms(std::initializer_list<CounterId> list)
+    {
+        for (CounterId id : list)
+            ids[size++] = id;
+    }
+    constexpr const CounterId *begin() const { return ids.data(); }
+    constexpr const CounterId *end() const { return ids.data() + size; }
+};
+
+// How each figure of the page is formed, by its number: a count adds its
+// terms one at a time; a percentage is the count figure it names, taken of
+// figure 1, the serves.
+struct Formula {
+    int number;
+    Terms terms; // a count's counters
+    int of = 0;  // a percentage's count figure
+};
+
+constexpr int servesFigure = 1;
+
+constexpr Formula formulas[figureCount] = {
+    {1, {t1, t2, t3, t4, t5, t6, t7, T8}},         // Total # of Serves
+    {2, {t1, t2, t5, t6}},                         // Total "In" Serves
+    {3, {}, 2},                                    // Percentage "In"
+    {4, {t3, t7}},                                 // Total "Out" Serves
+    {5, {}, 4},                                    // Percentage "Out"
+    {6, {t7}},                                     // Double Faults
+    {7, {t1, t5}},                                 // Total Aces
+    {8, {}, 7},                                    // Percentage of Aces
+    {9, {t3, t7}},                                 // Faults
+    {10, {}, 9},                                   // Percentage of Faults
+    {11, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}}, // Total Points Played
+    {12, {t1, t5, W1, W2, W3}},                    // Total Points Won
+    {13, {t7, TG1, TG2, TG3}},                     // Total Points Lost
+    {14, {t7, TG1}},                               // Enforced Errors
+    {15, {}, 14},                                  // Percentage of Enforced Errors
+    {16, {t1, t5, W2}},                            // Winners
+    {17, {}, 16},                                  // Percentage of Winners
+};
+
+constexpr bool formulasMatchThePage()
+{
+    for (const FigureInfo &info : figures) {
+        const Formula &formula = formulas[info.number - 1];
+        const bool percentage = formula.of != 0;
+        if (formula.number != info.number || percentage != (info.kind == FigureKind::Percentage))
+            return false;
+        // A half forms its own counts only, and the serves.
+        const bool sameHalf = (formula.of > serviceFigureCount) == (formula.number > serviceFigureCount);
+        if (percentage && (formula.of >= formula.number || formulas[formula.of - 1].of != 0 || !sameHalf))
+            return false;
+    }
+    return true;
+}
+static_assert(formulasMatchThePage(), "every figure has a formula; a percentage is of an earlier count of its half");
+
 // Adds counts one at a time in 16-bit arithmetic, checking every
 // intermediate result; no value if any of them leaves the range.
-std::optional<Count> checkedSum(const TallySheet &sheet, std::initializer_list<CounterId> terms)
+std::optional<Count> checkedSum(const TallySheet &sheet, const Terms &terms)
 {
     int sum = 0;
     for (CounterId term : terms) {
@@ -29,80 +91,55 @@ std::optional<double> percentageOf(Count count, Count serves)
     if (serves == 0)
         return std::nullopt;
     const double value = static_cast<double>(count) / static_cast<double>(serves) * 100.0;
-    return value + 0.0; // a zero count of a negative base must not read "-0"
+    // A zero count over a negative base (only a sheet of negative counts has
+    // one) gives -0; adding +0 turns it into +0, so the figure carries no sign
+    // that its text cannot show.
+    return value + 0.0;
 }
 
-std::optional<Count> totalServes(const TallySheet &sheet)
-{
-    return checkedSum(sheet, {t1, t2, t3, t4, t5, t6, t7, T8});
-}
-
-// Fills figures in page order. The first sum that overflows is remembered
-// as the failing figure; from then on nothing more is written.
+// Figures first to first + Size - 1 in page order, each count's sum checked
+// term by term. The serves come first, since every percentage on either half
+// is taken of them; the first sum that overflows is the failing figure, and
+// nothing after it is formed.
 template<int Size>
-class PageWriter
+Figures<Size> computeFigures(const TallySheet &sheet, int first)
 {
-public:
-    PageWriter(Figures<Size> &out, int firstNumber) : m_out(out), m_first(firstNumber), m_next(firstNumber) {}
-
-    Count count(std::optional<Count> sum)
-    {
-        if (!sum)
-            fail(m_next);
-        put(Figure::ofCount(sum.value_or(0)));
-        return sum.value_or(0);
+    Figures<Size> out;
+    const std::optional<Count> total = checkedSum(sheet, formulas[servesFigure - 1].terms);
+    if (!total) {
+        out.overflowFigure = servesFigure;
+        return out;
     }
-
-    void percentage(Count numerator, Count serves) { put(Figure::ofPercentage(percentageOf(numerator, serves))); }
-
-    void fail(int number)
-    {
-        if (m_out.ok())
-            m_out.overflowFigure = number;
+    std::array<Count, figureCount + 1> counts{}; // by figure number
+    counts[servesFigure] = *total;
+    for (int number = first; number < first + Size; ++number) {
+        const Formula &formula = formulas[number - 1];
+        Figure &figure = out.figures[number - first];
+        if (formula.of != 0) {
+            figure = Figure::ofPercentage(percentageOf(counts[formula.of], *total));
+            continue;
+        }
+        const std::optional<Count> sum = number == servesFigure ? total : checkedSum(sheet, formula.terms);
+        if (!sum) {
+            out.overflowFigure = number;
+            return out;
+        }
+        counts[number] = *sum;
+        figure = Figure::ofCount(*sum);
     }
-
-private:
-    void put(const Figure &figure)
-    {
-        if (m_out.ok())
-            m_out.figures[m_next - m_first] = figure;
-        ++m_next;
-    }
-
-    Figures<Size> &m_out;
-    const int m_first;
-    int m_next;
-};
+    return out;
+}
 
 } // namespace
 
 ServiceFigures computeServiceFigures(const TallySheet &sheet)
 {
-    ServiceFigures result;
-    PageWriter page(result, 1);
-    const Count serves = page.count(totalServes(sheet));
-    page.percentage(page.count(checkedSum(sheet, {t1, t2, t5, t6})), serves);
-    page.percentage(page.count(checkedSum(sheet, {t3, t7})), serves);
-    page.count(sheet[t7]);
-    page.percentage(page.count(checkedSum(sheet, {t1, t5})), serves);
-    page.percentage(page.count(checkedSum(sheet, {t3, t7})), serves);
-    return result;
+    return computeFigures<serviceFigureCount>(sheet, 1);
 }
 
 RallyFigures computeRallyFigures(const TallySheet &sheet)
 {
-    RallyFigures result;
-    PageWriter page(result, serviceFigureCount + 1);
-    // Every percentage on this half is taken of the serves too.
-    const std::optional<Count> serves = totalServes(sheet);
-    if (!serves)
-        page.fail(1);
-    page.count(checkedSum(sheet, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}));
-    page.count(checkedSum(sheet, {t1, t5, W1, W2, W3}));
-    page.count(checkedSum(sheet, {t7, TG1, TG2, TG3}));
-    page.percentage(page.count(checkedSum(sheet, {t7, TG1})), serves.value_or(0));
-    page.percentage(page.count(checkedSum(sheet, {t1, t5, W2})), serves.value_or(0));
-    return result;
+    return computeFigures<figureCount - serviceFigureCount>(sheet, serviceFigureCount + 1);
 }
 
 SummaryPage joinHalves(const ServiceFigures &service, const RallyFigures &rally)

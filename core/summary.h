@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tally.h"
+#include "core/tally.h"
 
 #include <QLocale>
 #include <QString>

@@ -3,8 +3,8 @@
 // spaces and apostrophes between groups and digits of their own, and checks
 // what every reading must satisfy. A violated property aborts with the input
 // shown.
-#include "summary.h"
-#include "tally.h"
+#include "core/summary.h"
+#include "core/tally.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,5 @@
-#include "summary.h"
+#include "core/summary.h"
+#include "tests/expectedpages.h"
 
 #include <QtTest>
 
@@ -6,6 +7,7 @@
 #include <random>
 
 using namespace pelorin;
+using namespace pelorin::test;
 using enum CounterId;
 
 namespace {
@@ -41,6 +43,8 @@ private slots:
     void overflow_data();
     void overflow();
     void halvesMakeThePage();
+    void rallyHalfAlone_data();
+    void rallyHalfAlone();
     void percentageText_data();
     void percentageText();
     void countText_data();
@@ -58,10 +62,7 @@ void TestSummary::pages_data()
     QTest::newRow("one first-serve ace")
         << QList<int>{1}
         << QStringList{"1", "1", "100", "0", "0", "0", "1", "100", "0", "0", "1", "1", "0", "0", "0", "1", "100"};
-    QTest::newRow("a whole match")
-        << QList<int>{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2}
-        << QStringList{"48", "33", "68.75", "14", "29.1666666666667", "2", "4", "8.33333333333333", "14",
-                       "29.1666666666667", "35", "18", "17", "10", "20.8333333333333", "11", "22.9166666666667"};
+    QTest::newRow("a whole match") << workedMatch << workedMatchPage;
     QTest::newRow("winners above 100 percent")
         << QList<int>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}
         << QStringList{"2", "2", "100", "0", "0", "0", "0", "0", "0", "0", "5", "5", "0", "0", "0", "5", "250"};
@@ -109,6 +110,9 @@ void TestSummary::overflow_data()
     QTest::newRow("intermediate leaves range") << QList<int>{32767, 1, -1} << 1;
     // Played overflows before won can be formed, so it is the one named.
     QTest::newRow("played before won") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20000, 20000} << 11;
+    // Both halves overflow, the service half at its aces and the rally half
+    // at its first sum; the service half's failure is the one the page names.
+    QTest::newRow("first half wins") << QList<int>{1, -3463, 7, 0, 32767, 167, 1, 0} << 7;
 }
 
 void TestSummary::overflow()
@@ -123,7 +127,7 @@ void TestSummary::overflow()
 
 void TestSummary::halvesMakeThePage()
 {
-    const TallySheet sheet = sheetOf({3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2});
+    const TallySheet sheet = sheetOf(workedMatch);
     const SummaryPage page = computeSummary(sheet);
     const ServiceFigures service = computeServiceFigures(sheet);
     const RallyFigures rally = computeRallyFigures(sheet);
@@ -134,6 +138,39 @@ void TestSummary::halvesMakeThePage()
         QCOMPARE(page.figures[i], rally.figures[i - serviceFigureCount]);
     for (const FigureInfo &info : figures)
         QCOMPARE(page.figures[info.number - 1].kind, info.kind);
+}
+
+// The rally half as the View Summary command computes it, after the service
+// boxes: its percentages are of the serves, so it fails on their total too.
+void TestSummary::rallyHalfAlone_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("overflowFigure");
+    QTest::addColumn<QStringList>("texts"); // figures 11 to 17
+
+    QTest::newRow("a whole match") << workedMatch << 0 << workedMatchPage.mid(serviceFigureCount);
+    QTest::newRow("no serves") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5} << 0
+                               << QStringList{"21", "12", "9", "4", "-", "6", "-"};
+    QTest::newRow("serves overflow") << QList<int>{1, 32767} << 1 << QStringList();
+    QTest::newRow("serves overflow, rally sums too") << QList<int>{1, 0, 0, 0, 32767} << 1 << QStringList();
+    QTest::newRow("points played") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 32767} << 11 << QStringList();
+    QTest::newRow("winners") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 32767} << 16 << QStringList();
+}
+
+void TestSummary::rallyHalfAlone()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, overflowFigure);
+    QFETCH(QStringList, texts);
+
+    const RallyFigures rally = computeRallyFigures(sheetOf(counts));
+    QCOMPARE(rally.overflowFigure, overflowFigure);
+    if (!rally.ok())
+        return;
+    QStringList shown;
+    for (const Figure &figure : rally.figures)
+        shown << figureText(figure, QLocale::c());
+    QCOMPARE(shown, texts);
 }
 
 void TestSummary::percentageText_data()

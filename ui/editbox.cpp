@@ -1,6 +1,6 @@
-#include "editbox.h"
+#include "ui/editbox.h"
 
-#include "outline.h"
+#include "ui/outline.h"
 
 #include <QPainter>
 

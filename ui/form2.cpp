@@ -1,10 +1,11 @@
-#include "form2.h"
+#include "ui/form2.h"
 
-#include "dialogs.h"
-#include "editbox.h"
-#include "icons.h"
-#include "summaryprint.h"
-#include "twips.h"
+#include "ui/dialogs.h"
+#include "ui/editbox.h"
+#include "ui/fonts.h"
+#include "ui/icons.h"
+#include "ui/summaryprint.h"
+#include "ui/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +26,7 @@ struct FieldPlace {
 
 // Field n of the page is row n - 1. The left column's rows are 480 twips
 // apart, the right column's 600.
+// clang-format off
 constexpr FieldPlace places[figureCount] = {
     {{120, 1200}, "Label4", {960, 1200, 1935, 255}},
     {{120, 1680}, "Label5", {960, 1680, 1815, 255}},
@@ -44,6 +46,7 @@ constexpr FieldPlace places[figureCount] = {
     {{3240, 4200}, "Label19", {4200, 4200, 2175, 255}},
     {{3240, 4800}, "Label20", {4200, 4800, 2175, 495}},
 };
+// clang-format on
 
 constexpr int focusOrder[figureCount] = {1, 5, 4, 3, 2, 10, 9, 8, 7, 6, 13, 12, 11, 17, 16, 15, 14};
 

@@ -1,10 +1,11 @@
-#include "frmsplash.h"
+#include "ui/frmsplash.h"
 
-#include "groupframe.h"
-#include "icons.h"
-#include "mainform.h"
-#include "twips.h"
-#include "windows.h"
+#include "ui/fonts.h"
+#include "ui/groupframe.h"
+#include "ui/icons.h"
+#include "ui/mainform.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -33,10 +34,10 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
              twips(840, 240, 5790, 765), Qt::AlignLeft | Qt::AlignTop);
     addLabel("lblCopyright", QStringLiteral("Kept by hand, point by point"), layoutFont(comic, 18),
              twips(1560, 1080, 4815, 495), Qt::AlignLeft | Qt::AlignTop);
-    addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true),
-             twips(5235, 3300, 1740, 360), Qt::AlignRight | Qt::AlignTop);
-    addLabel("lblVersion", QStringLiteral("Version 1.0"), layoutFont(arial, 12, true),
-             twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
+    addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true), twips(5235, 3300, 1740, 360),
+             Qt::AlignRight | Qt::AlignTop);
+    addLabel("lblVersion", QStringLiteral("Version 1.0"), layoutFont(arial, 12, true), twips(5700, 3660, 1275, 285),
+             Qt::AlignRight | Qt::AlignTop);
 
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

@@ -1,6 +1,6 @@
-#include "groupframe.h"
+#include "ui/groupframe.h"
 
-#include "outline.h"
+#include "ui/outline.h"
 
 #include <QPainter>
 #include <QStyle>

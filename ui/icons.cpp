@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "ui/icons.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -7,8 +7,8 @@ namespace {
 
 // The pictures are compiled in as the XPM source they are: QtGui decodes XPM
 // itself, so showing them neither looks for nor loads an image plugin.
-#include "pelorin-16.xpm"
-#include "pelorin-32.xpm"
+#include "resources/icons/pelorin-16.xpm"
+#include "resources/icons/pelorin-32.xpm"
 
 } // namespace
 

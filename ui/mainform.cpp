@@ -1,13 +1,13 @@
-#include "mainform.h"
+#include "ui/mainform.h"
 
-#include "dialogs.h"
-#include "editbox.h"
-#include "form2.h"
-#include "groupframe.h"
-#include "icons.h"
-#include "spinarrows.h"
-#include "twips.h"
-#include "windows.h"
+#include "ui/dialogs.h"
+#include "ui/editbox.h"
+#include "ui/form2.h"
+#include "ui/groupframe.h"
+#include "ui/icons.h"
+#include "ui/spinarrows.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +28,7 @@ struct CounterPlace {
 };
 
 // Rows are 360 twips apart; the box stands 240 twips right of its arrows.
+// clang-format off
 constexpr CounterPlace places[counterCount] = {
     {t1, {120, 960}, "Label1", {840, 240, 1695, 255}},
     {t2, {120, 1320}, "Label2", {840, 600, 1575, 255}},
@@ -44,12 +45,13 @@ constexpr CounterPlace places[counterCount] = {
     {W2, {3720, 3360}, "Label13", {960, 600, 1695, 255}},
     {W3, {3720, 3720}, "Label14", {960, 960, 1935, 255}},
 };
+// clang-format on
 
 constexpr int boxOffset = 240;
 
 // The focus walks the counters in this order, from t1.
 constexpr const char *focusOrder[] = {
-    "t1", "S1", "t2", "S2", "t3", "S3", "t5", "S5", "t6", "S6", "S7", "t7", "S4", "t4",
+    "t1", "S1", "t2",  "S2",  "t3",  "S3",  "t5",  "S5",  "t6", "S6",  "S7", "t7",  "S4", "t4",
     "S8", "T8", "SG1", "TG1", "SG2", "TG2", "SG3", "TG3", "W1", "SW1", "W2", "SW3", "W3", "SW4",
 };
 
@@ -225,19 +227,21 @@ bool Mainform::readCounters(TallySheet &sheet, int from, int to)
 
 void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
 {
-    warn(this, QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
-                              "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
-                   .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
-                        visibleText(shortened(counter.box->text())), readFailureText(reading)));
+    warn(this,
+         QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
+                        "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
+             .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
+                  visibleText(shortened(counter.box->text())), readFailureText(reading)));
     counter.box->setFocus();
     counter.box->selectAll();
 }
 
 void Mainform::refuseTotal(int figure)
 {
-    warn(this, QStringLiteral("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
-                              "The summary page was not changed.")
-                   .arg(QString::fromLatin1(figureInfo(figure).caption).trimmed()));
+    warn(this,
+         QStringLiteral("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
+                        "The summary page was not changed.")
+             .arg(QString::fromLatin1(figureInfo(figure).caption).trimmed()));
 }
 
 void Mainform::Exit_Click()

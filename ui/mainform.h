@@ -1,7 +1,7 @@
 #pragma once
 
-#include "summary.h"
-#include "tally.h"
+#include "core/summary.h"
+#include "core/tally.h"
 
 #include <QMainWindow>
 

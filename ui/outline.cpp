@@ -1,4 +1,4 @@
-#include "outline.h"
+#include "ui/outline.h"
 
 #include <QPainter>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "spinarrows.h"
+#include "ui/spinarrows.h"
 
-#include "tally.h"
+#include "core/tally.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -153,7 +153,9 @@ void SpinArrows::keyPressEvent(QKeyEvent *event)
         triggerAction(SliderSingleStepSub);
         break;
     default:
-        QWidget::keyPressEvent(event);
+        // Past the slider's own handling, which would step the count on
+        // Home, End and the side arrows too.
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
     }
 }
 

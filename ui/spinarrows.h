@@ -6,7 +6,8 @@ namespace pelorin {
 
 // A counter's pair of spin arrows: a vertical scroll bar so small that only
 // its two arrows show. The stock scroll bar draws no usable arrows at 17 px,
-// so this one paints two buttons with the style's own arrows.
+// so this one paints two of the style's buttons, each with a solid triangle
+// of its own, since the style's arrow glyphs shrink to a few grey pixels.
 //
 // The lower arrow adds one, the upper subtracts one; held down, an arrow
 // repeats like a scroll-bar arrow. At a limit nothing changes, so no change

@@ -1,4 +1,4 @@
-#include "summaryprint.h"
+#include "ui/summaryprint.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,6 @@
-#include "twips.h"
+#include "ui/twips.h"
+
+#include "ui/fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,27 +21,6 @@ QSize textExtent(const QLabel *label, int width)
 }
 
 } // namespace
-
-QFont layoutFont(const QString &family, qreal pointSize, bool bold)
-{
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont dialogFont()
-{
-    return layoutFont(QStringLiteral("MS Sans Serif"), 8);
-}
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Rockwell"), QStringLiteral("Roboto Slab"));
-}
 
 QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize)
 {

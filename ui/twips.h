@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QRect>
-#include <QString>
 
 class QLabel;
 class QMainWindow;
@@ -33,16 +31,6 @@ constexpr QPoint twips(const QPoint &point)
 // in the dialog font, on which the controls stand at fixed places whatever
 // the window's size.
 QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize);
-
-// A font by the family the layout names; the substitutes installed by
-// installFontSubstitutes() stand in where that family is not installed.
-QFont layoutFont(const QString &family, qreal pointSize, bool bold = false);
-
-// The family used for every caption that has no font of its own.
-QFont dialogFont();
-
-// Maps the layout's font families to free fonts that Debian installs.
-void installFontSubstitutes();
 
 // Puts a label at its place. A substitute font can be wider than the one the
 // layout was measured with, and a clipped caption is of no use to anyone, so

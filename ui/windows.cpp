@@ -1,9 +1,8 @@
-#include "windows.h"
+#include "ui/windows.h"
 
-#include "form2.h"
-#include "frmsplash.h"
-#include "mainform.h"
-#include "twips.h"
+#include "ui/form2.h"
+#include "ui/frmsplash.h"
+#include "ui/mainform.h"
 
 #include <QApplication>
 
@@ -13,7 +12,6 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     : QObject(parent)
     , m_splashTime(splashTime)
 {
-    installFontSubstitutes();
     // The toolkit's own rule would end the program the moment the title
     // window closes, before the main window is up; this class decides instead.
     QApplication::setQuitOnLastWindowClosed(false);

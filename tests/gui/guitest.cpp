@@ -1,6 +1,10 @@
-#include "guitest.h"
+#include "tests/gui/guitest.h"
 
-#include "dialogs.h"
+#include "core/summary.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -9,7 +13,113 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include <vector>
+
 namespace pelorin::test {
+
+namespace {
+
+// The default answer: the test fails, and the dialog is answered as closed
+// without ever entering a modal loop.
+int failOnDialog(QDialog &dialog)
+{
+    QString text;
+    if (const auto *box = qobject_cast<QMessageBox *>(&dialog))
+        text = box->text();
+    const QString message =
+        QStringLiteral("unexpected dialog \"%1\" (%2): %3").arg(dialog.windowTitle(), dialog.objectName(), text);
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    return QDialog::Rejected;
+}
+
+std::vector<std::unique_ptr<QObject>> &standIns()
+{
+    static std::vector<std::unique_ptr<QObject>> kept;
+    return kept;
+}
+
+} // namespace
+
+WindowTest::WindowTest(Start start, std::chrono::milliseconds splashTime, QObject *parent)
+    : QObject(parent)
+    , m_start(start)
+    , m_splashTime(splashTime)
+{
+    // As the program does at start-up, before any window is built.
+    installFontSubstitutes();
+}
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    setDialogAnswerer(failOnDialog);
+    m_windows = std::make_unique<Windows>(m_splashTime);
+    m_ended = std::make_unique<QSignalSpy>(m_windows.get(), &Windows::programEnded);
+    if (m_start == Start::NoWindow)
+        return;
+    Mainform *main = m_windows->mainWindow();
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+void WindowTest::cleanup()
+{
+    m_ended.reset();
+    m_windows.reset();
+    standIns().clear();
+    QCOMPARE(visibleWindows(), QStringList());
+}
+
+bool WindowTest::viewSummary()
+{
+    QApplication::setActiveWindow(mainWindow());
+    return trigger(mainWindow(), QStringLiteral("sum1"));
+}
+
+QStringList WindowTest::page() const
+{
+    QStringList texts;
+    if (const Form2 *summary = summaryWindow()) {
+        for (int figure = 1; figure <= figureCount; ++figure)
+            texts << summary->field(figure)->text();
+    }
+    return texts;
+}
+
+int WindowTest::programEnds() const
+{
+    return int(m_ended->count());
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names << window->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+namespace detail {
+
+void reportMissingChild(const QObject *root, const QString &name)
+{
+    const QString message = QStringLiteral("%1 has no child named %2").arg(root->objectName(), name);
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+void keepUntilTheTestEnds(QObject *standIn)
+{
+    standIns().emplace_back(standIn);
+}
+
+} // namespace detail
 
 bool trigger(const QWidget *window, const QString &actionName)
 {
@@ -17,7 +127,7 @@ bool trigger(const QWidget *window, const QString &actionName)
     if (!action || !action->isEnabled())
         return false;
     action->trigger();
-    return true;
+    return !QTest::currentTestFailed();
 }
 
 void clickArrow(SpinArrows *arrows, SpinArrows::Arrow arrow)
@@ -30,6 +140,20 @@ void typeInto(QLineEdit *box, const QString &text)
     box->selectAll();
     box->del();
     box->insert(text);
+}
+
+QStringList tabWalk(QWidget *window, int stops)
+{
+    QStringList visited;
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return visited;
+    for (int i = 0; i < stops && QApplication::focusWidget(); ++i) {
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
 }
 
 DialogAnswers::DialogAnswers()
@@ -52,7 +176,7 @@ DialogAnswers::DialogAnswers()
 
 DialogAnswers::~DialogAnswers()
 {
-    setDialogAnswerer({});
+    setDialogAnswerer(failOnDialog);
 }
 
 } // namespace pelorin::test

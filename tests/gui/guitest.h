@@ -1,30 +1,97 @@
 #pragma once
 
-#include "spinarrows.h"
+#include "ui/spinarrows.h"
+#include "ui/windows.h"
 
 #include <QDialog>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-#include <functional>
+#include <chrono>
+#include <memory>
 
-class QAction;
 class QLineEdit;
+class QSignalSpy;
+
+namespace pelorin {
+class Form2;
+class Mainform;
+} // namespace pelorin
 
 namespace pelorin::test {
 
-// A child of root by its objectName; fails the test when it is missing.
+// The base of every window test: a fresh set of windows for each test
+// function, in the C locale, and a dialog answerer that fails the test on
+// any dialog it did not expect, so that a stray message box fails at once
+// instead of waiting in its modal loop. A test that expects a dialog says so
+// with a DialogAnswers for as long as it expects it.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Start {
+        NoWindow,   // each test builds and shows what it needs
+        MainWindow, // the main window shown and active, as after start-up
+    };
+
+protected:
+    explicit WindowTest(Start start = Start::MainWindow,
+                        std::chrono::milliseconds splashTime = Windows::defaultSplashTime, QObject *parent = nullptr);
+    ~WindowTest() override;
+
+    Windows &windows() const { return *m_windows; }
+    Mainform *mainWindow() const { return m_windows->mainWindow(); }
+    Form2 *summaryWindow() const { return m_windows->existingSummaryWindow(); }
+
+    // File, View Summary, chosen in the main window, which is active then.
+    [[nodiscard]] bool viewSummary();
+
+    // The texts of the summary window's seventeen fields; empty without one.
+    QStringList page() const;
+
+    // How often the program has ended so far in this test.
+    int programEnds() const;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    Start m_start;
+    std::chrono::milliseconds m_splashTime;
+    std::unique_ptr<Windows> m_windows;
+    std::unique_ptr<QSignalSpy> m_ended;
+};
+
+// The objectNames of the top-level windows that are visible, sorted.
+QStringList visibleWindows();
+
+namespace detail {
+void reportMissingChild(const QObject *root, const QString &name);
+void keepUntilTheTestEnds(QObject *standIn);
+} // namespace detail
+
+// A child of root by its objectName. A missing one fails the running test
+// and yields a stand-in, deleted when the test ends, so that the test runs
+// to its end instead of taking the whole test program down.
 template<typename T>
 T *child(const QObject *root, const QString &name)
 {
-    T *found = root->findChild<T *>(name);
-    if (!found)
-        qFatal("no child named %s", qPrintable(name));
-    return found;
+    if (T *found = root->findChild<T *>(name))
+        return found;
+    detail::reportMissingChild(root, name);
+    T *standIn = new T;
+    detail::keepUntilTheTestEnds(standIn);
+    return standIn;
 }
 
 // Triggers a menu item as the user would: only if it exists and is enabled.
+// True when it was triggered and the test has not failed meanwhile (as it
+// does on an unexpected dialog).
 [[nodiscard]] bool trigger(const QWidget *window, const QString &actionName);
 
 void clickArrow(SpinArrows *arrows, SpinArrows::Arrow arrow);
@@ -32,9 +99,13 @@ void clickArrow(SpinArrows *arrows, SpinArrows::Arrow arrow);
 // Replaces what the box holds, as typing it would.
 void typeInto(QLineEdit *box, const QString &text);
 
+// The objectNames of the widgets the keyboard focus visits in a window, from
+// where it starts when the window is activated, one Tab at a time.
+QStringList tabWalk(QWidget *window, int stops);
+
 // Answers every modal dialog the program opens while it lives, and keeps a
 // record of what each showed. A print dialog is answered by printing to
-// the PDF file named in printTo.
+// the PDF file named in printTo. When it goes, dialogs fail the test again.
 class DialogAnswers
 {
 public:

@@ -1,14 +1,12 @@
-#include "form2.h"
-#include "frmsplash.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/frmsplash.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
-
-#include <memory>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -60,34 +58,29 @@ QStringList namesWithRole(const QList<Announced> &tree, QAccessible::Role role)
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public WindowTest
 {
     Q_OBJECT
 
+public:
+    TestAccessibility()
+        : WindowTest(Start::NoWindow)
+    {
+    }
+
 private slots:
     void initTestCase() { QAccessible::setActive(true); }
-    void init();
-    void cleanup() { m_windows.reset(); }
 
     void countersAnnounceTheirCaptions();
     void arrowsTellTheirCount();
     void summaryFieldsAnnounceTheirCaptions();
     void menuItemsAnnounceTheirTexts();
     void titleWindowReadsOut();
-
-private:
-    std::unique_ptr<Windows> m_windows;
 };
-
-void TestAccessibility::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_windows = std::make_unique<Windows>();
-}
 
 void TestAccessibility::countersAnnounceTheirCaptions()
 {
-    Mainform *main = m_windows->mainWindow();
+    Mainform *main = windows().mainWindow();
     main->show();
     const QList<Announced> tree = walk(main);
     for (const CounterInfo &info : counters) {
@@ -104,7 +97,7 @@ void TestAccessibility::countersAnnounceTheirCaptions()
 
 void TestAccessibility::arrowsTellTheirCount()
 {
-    Mainform *main = m_windows->mainWindow();
+    Mainform *main = windows().mainWindow();
     main->show();
     SpinArrows *arrows = main->arrows(CounterId::TG2);
     QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(arrows)->valueInterface();
@@ -118,7 +111,7 @@ void TestAccessibility::arrowsTellTheirCount()
 
 void TestAccessibility::summaryFieldsAnnounceTheirCaptions()
 {
-    Form2 *summary = m_windows->summaryWindow();
+    Form2 *summary = windows().summaryWindow();
     summary->show();
     const QList<Announced> tree = walk(summary);
     for (const FigureInfo &info : figures) {
@@ -138,19 +131,19 @@ void TestAccessibility::summaryFieldsAnnounceTheirCaptions()
 
 void TestAccessibility::menuItemsAnnounceTheirTexts()
 {
-    Mainform *main = m_windows->mainWindow();
+    Mainform *main = windows().mainWindow();
     main->show();
     QCOMPARE(namesWithRole(walk(main), QAccessible::MenuItem),
              (QStringList{"File", "View Summary", "Exit", "About", "About Pelorin"}));
 
-    Form2 *summary = m_windows->summaryWindow();
+    Form2 *summary = windows().summaryWindow();
     summary->show();
     QCOMPARE(namesWithRole(walk(summary), QAccessible::MenuItem), (QStringList{"Print", "Print"}));
 }
 
 void TestAccessibility::titleWindowReadsOut()
 {
-    frmSplash *splash = m_windows->splashWindow();
+    frmSplash *splash = windows().splashWindow();
     splash->show();
     const QStringList texts = namesWithRole(walk(splash), QAccessible::StaticText);
     for (const char *text : {"Pelorin Varnel", "Windows95", "Version 1.0"})

@@ -1,43 +1,33 @@
-#include "form2.h"
-#include "frmsplash.h"
-#include "groupframe.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/frmsplash.h"
+#include "ui/groupframe.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QtTest>
 
-#include <memory>
-
 using namespace pelorin;
+using namespace pelorin::test;
 
 // Every caption in every window is drawn whole: the fonts that stand in for
 // the layout's own are wider, and a label may have to grow to its text.
-class TestCaptions : public QObject
+class TestCaptions : public WindowTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestCaptions()
+        : WindowTest(Start::NoWindow)
+    {
+    }
 
+private slots:
     void labelsHoldTheirText_data();
     void labelsHoldTheirText();
     void frameTitlesFit();
-
-private:
-    std::unique_ptr<Windows> m_windows;
 };
-
-void TestCaptions::init()
-{
-    m_windows = std::make_unique<Windows>();
-}
-
-void TestCaptions::cleanup()
-{
-    m_windows.reset();
-}
 
 void TestCaptions::labelsHoldTheirText_data()
 {
@@ -50,9 +40,9 @@ void TestCaptions::labelsHoldTheirText_data()
 void TestCaptions::labelsHoldTheirText()
 {
     QFETCH(QString, window);
-    QWidget *root = window == "frmSplash" ? static_cast<QWidget *>(m_windows->splashWindow())
-                  : window == "Mainform"  ? static_cast<QWidget *>(m_windows->mainWindow())
-                                          : static_cast<QWidget *>(m_windows->summaryWindow());
+    QWidget *root = window == "frmSplash" ? static_cast<QWidget *>(windows().splashWindow())
+        : window == "Mainform"            ? static_cast<QWidget *>(windows().mainWindow())
+                                          : static_cast<QWidget *>(windows().summaryWindow());
     root->show();
     QVERIFY(QTest::qWaitForWindowExposed(root));
 
@@ -75,7 +65,7 @@ void TestCaptions::labelsHoldTheirText()
 
 void TestCaptions::frameTitlesFit()
 {
-    Mainform *main = m_windows->mainWindow();
+    Mainform *main = windows().mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     const QList<GroupFrame *> frames = main->findChildren<GroupFrame *>();

@@ -1,9 +1,8 @@
-#include "form2.h"
-#include "frmsplash.h"
-#include "groupframe.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/frmsplash.h"
+#include "ui/groupframe.h"
+#include "ui/mainform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <memory>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -23,13 +21,20 @@ using namespace pelorin::test;
 // and each frame's line keeps clear of the controls in it. Everything is
 // judged from the pixels the windows draw, not from the colours or places
 // the program asked for.
-class TestLegibility : public QObject
+class TestLegibility : public WindowTest
 {
     Q_OBJECT
 
+public:
+    // The title window stays up for as long as a test looks at it.
+    TestLegibility()
+        : WindowTest(Start::NoWindow, std::chrono::hours(1))
+    {
+    }
+
 private slots:
     void initTestCase();
-    void cleanup();
+    void cleanupTestCase();
 
     void textReads_data();
     void textReads();
@@ -42,7 +47,6 @@ private:
     QWidget *openWindow();
 
     QPalette m_startPalette;
-    std::unique_ptr<Windows> m_windows;
 };
 
 namespace {
@@ -156,9 +160,8 @@ void TestLegibility::initTestCase()
     m_startPalette = QApplication::palette();
 }
 
-void TestLegibility::cleanup()
+void TestLegibility::cleanupTestCase()
 {
-    m_windows.reset();
     QApplication::setPalette(m_startPalette);
 }
 
@@ -169,25 +172,23 @@ QWidget *TestLegibility::openWindow()
 {
     QFETCH(QString, scheme);
     QFETCH(QString, window);
+    // Set before the first window is built, as the desktop's would be.
     QApplication::setPalette(schemePalette(scheme));
-    // The title window stays up for as long as the test looks at it.
-    m_windows = std::make_unique<Windows>(std::chrono::hours(1));
     QWidget *shown = nullptr;
     if (window == "title window") {
-        shown = m_windows->splashWindow();
+        shown = windows().splashWindow();
         shown->show();
     } else {
-        Mainform *main = m_windows->mainWindow();
+        Mainform *main = mainWindow();
         main->show();
         int count = 3;
         for (const CounterInfo &info : counters)
             typeInto(main->box(info.id), QString::number(count++ * 7));
         shown = main;
         if (window == "summary window") {
-            DialogAnswers answers;
-            if (!trigger(main, QStringLiteral("sum1")) || !answers.shown.isEmpty())
+            if (!viewSummary())
                 return nullptr;
-            shown = m_windows->existingSummaryWindow();
+            shown = summaryWindow();
         }
     }
     return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
@@ -254,8 +255,8 @@ void TestLegibility::boxBordersShow()
         const int x = device.center().x();
         const QRect top(x, device.top(), 1, edge);
         const QRect bottom(x, device.bottom() - edge + 1, 1, edge);
-        for (const auto &[border, outside] : {std::pair(top, top.translated(0, -edge)),
-                                              std::pair(bottom, bottom.translated(0, edge))}) {
+        for (const auto &[border, outside] :
+             {std::pair(top, top.translated(0, -edge)), std::pair(bottom, bottom.translated(0, edge))}) {
             const QColor around = QColor::fromRgb(picture.pixel(outside.topLeft()));
             double best = 1;
             for (int y = border.top(); y <= border.bottom(); ++y)

@@ -1,43 +1,29 @@
-#include "form2.h"
-#include "frmsplash.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/frmsplash.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 using namespace pelorin;
 using namespace pelorin::test;
 using namespace std::chrono_literals;
 
-namespace {
-
-QStringList visibleWindows()
-{
-    QStringList names;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible())
-            names << window->objectName();
-    }
-    names.sort();
-    return names;
-}
-
-} // namespace
-
-class TestLifecycle : public QObject
+class TestLifecycle : public WindowTest
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestLifecycle()
+        : WindowTest(Start::NoWindow, 300ms)
+    {
+    }
 
+private slots:
     void titleWindowHandsOverToMainWindow();
     void titleWindowLayout();
     void closingTheMainWindowAloneEnds();
@@ -47,52 +33,47 @@ private slots:
 
 private:
     void startMainWindow();
-
-    std::unique_ptr<Windows> m_windows;
-    std::unique_ptr<QSignalSpy> m_ended;
 };
-
-void TestLifecycle::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_windows = std::make_unique<Windows>(300ms);
-    m_ended = std::make_unique<QSignalSpy>(m_windows.get(), &Windows::programEnded);
-}
-
-void TestLifecycle::cleanup()
-{
-    m_ended.reset();
-    m_windows.reset();
-    QVERIFY(visibleWindows().isEmpty());
-}
 
 void TestLifecycle::startMainWindow()
 {
-    m_windows->mainWindow()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindow()));
+    mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
 }
+
+namespace {
+
+// The program's end is decided by a queued call once a window is destroyed;
+// delivering the posted calls runs it now rather than after some wait.
+void runEndOfProgramCheck()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
 
 void TestLifecycle::titleWindowHandsOverToMainWindow()
 {
-    m_windows->start();
-    QPointer<frmSplash> splash = m_windows->existingSplashWindow();
+    windows().start();
+    QPointer<frmSplash> splash = windows().existingSplashWindow();
     QVERIFY(splash);
+    // Its timer is still to fire, and until then it is the only window.
+    const auto *timer = child<QTimer>(splash, QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->remainingTime() > 0);
     QCOMPARE(visibleWindows(), QStringList{"frmSplash"});
-    QVERIFY(!m_windows->existingMainWindow());
-
-    QTest::qWait(150);
-    QCOMPARE(visibleWindows(), QStringList{"frmSplash"});
+    QVERIFY(!windows().existingMainWindow());
 
     QTRY_COMPARE(visibleWindows(), QStringList{"Mainform"});
     QTRY_VERIFY(!splash); // destroyed, timer and all
-    QTest::qWait(50);     // let the end-of-program check run
-    QCOMPARE(m_ended->count(), 0);
-    QVERIFY(m_windows->existingMainWindow()->isVisible());
+    runEndOfProgramCheck();
+    QCOMPARE(programEnds(), 0);
+    QVERIFY(windows().existingMainWindow()->isVisible());
 }
 
 void TestLifecycle::titleWindowLayout()
 {
-    frmSplash *splash = m_windows->splashWindow();
+    frmSplash *splash = windows().splashWindow();
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->windowType(), Qt::SplashScreen); // no task-bar entry
     QCOMPARE(splash->size(), QSize(7380, 4245) / 15);
@@ -118,50 +99,50 @@ void TestLifecycle::titleWindowLayout()
 void TestLifecycle::closingTheMainWindowAloneEnds()
 {
     startMainWindow();
-    m_windows->mainWindow()->close();
-    QTRY_COMPARE(m_ended->count(), 1);
+    mainWindow()->close();
+    QTRY_COMPARE(programEnds(), 1);
 }
 
 void TestLifecycle::closingTheMainWindowLeavesTheSummary()
 {
     startMainWindow();
-    QVERIFY(trigger(m_windows->mainWindow(), QStringLiteral("sum1")));
-    QPointer<Form2> summary = m_windows->existingSummaryWindow();
+    QVERIFY(trigger(mainWindow(), QStringLiteral("sum1")));
+    QPointer<Form2> summary = windows().existingSummaryWindow();
     QVERIFY(summary && summary->isVisible());
 
-    m_windows->mainWindow()->close();
-    QTRY_VERIFY(!m_windows->existingMainWindow());
-    QTest::qWait(50);
-    QCOMPARE(m_ended->count(), 0);
+    mainWindow()->close();
+    QTRY_VERIFY(!windows().existingMainWindow());
+    runEndOfProgramCheck();
+    QCOMPARE(programEnds(), 0);
     QCOMPARE(visibleWindows(), QStringList{"Form2"});
 
     summary->close();
-    QTRY_COMPARE(m_ended->count(), 1);
+    QTRY_COMPARE(programEnds(), 1);
 }
 
 void TestLifecycle::exitClosesEverything()
 {
     startMainWindow();
-    QVERIFY(trigger(m_windows->mainWindow(), QStringLiteral("sum1")));
+    QVERIFY(trigger(mainWindow(), QStringLiteral("sum1")));
     QCOMPARE(visibleWindows(), (QStringList{"Form2", "Mainform"}));
 
-    QVERIFY(trigger(m_windows->mainWindow(), QStringLiteral("Exit")));
-    QCOMPARE(m_ended->count(), 1); // at once, not after further events
+    QVERIFY(trigger(mainWindow(), QStringLiteral("Exit")));
+    QCOMPARE(programEnds(), 1); // at once, not after further events
     QCOMPARE(visibleWindows(), QStringList());
 }
 
 void TestLifecycle::closedWindowComesBackEmpty()
 {
     startMainWindow();
-    QPointer<Mainform> first = m_windows->mainWindow();
+    QPointer<Mainform> first = mainWindow();
     first->arrows(CounterId::t2)->setValue(4);
     first->close();
     QTRY_VERIFY(!first);
 
-    Mainform *second = m_windows->mainWindow();
+    Mainform *second = mainWindow();
     QCOMPARE(second->arrows(CounterId::t2)->value(), 0);
     QCOMPARE(second->box(CounterId::t2)->text(), QString());
-    QCOMPARE(m_windows->mainWindow(), second); // one instance only
+    QCOMPARE(mainWindow(), second); // one instance only
 }
 
 QTEST_MAIN(TestLifecycle)

@@ -1,7 +1,8 @@
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,22 +11,26 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include <memory>
-
 using namespace pelorin;
 using namespace pelorin::test;
 using Arrow = SpinArrows::Arrow;
 
 Q_DECLARE_METATYPE(pelorin::CounterId)
 
-class TestMainform : public QObject
+namespace {
+
+QList<QAbstractEventDispatcher::TimerInfo> repeatTimers(QObject *arrows)
+{
+    return QAbstractEventDispatcher::instance()->registeredTimers(arrows);
+}
+
+} // namespace
+
+class TestMainform : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void arrows_data();
     void arrows();
     void arrowAtTopLimitChangesNothing_data() { arrows_data(); }
@@ -42,25 +47,7 @@ private slots:
     void aboutBox();
     void namesForAssistiveTools();
     void layoutFonts();
-
-private:
-    std::unique_ptr<Windows> m_windows;
-    Mainform *m_main = nullptr;
 };
-
-void TestMainform::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_windows = std::make_unique<Windows>();
-    m_main = m_windows->mainWindow();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-}
-
-void TestMainform::cleanup()
-{
-    m_windows.reset();
-}
 
 void TestMainform::arrows_data()
 {
@@ -72,8 +59,8 @@ void TestMainform::arrows_data()
 void TestMainform::arrows()
 {
     QFETCH(CounterId, id);
-    SpinArrows *arrows = m_main->arrows(id);
-    QLineEdit *box = m_main->box(id);
+    SpinArrows *arrows = mainWindow()->arrows(id);
+    QLineEdit *box = mainWindow()->box(id);
     QCOMPARE(arrows->objectName(), QString::fromLatin1(counterInfo(id).arrows));
     QCOMPARE(box->objectName(), QString::fromLatin1(counterInfo(id).box));
 
@@ -92,44 +79,44 @@ void TestMainform::arrows()
     // No other counter's box was written.
     for (const CounterInfo &other : counters) {
         if (other.id != id)
-            QVERIFY2(m_main->box(other.id)->text().isEmpty(), other.box);
+            QVERIFY2(mainWindow()->box(other.id)->text().isEmpty(), other.box);
     }
 }
 
 void TestMainform::arrowAtTopLimitChangesNothing()
 {
     QFETCH(CounterId, id);
-    SpinArrows *arrows = m_main->arrows(id);
+    SpinArrows *arrows = mainWindow()->arrows(id);
     arrows->setValue(maxCount);
-    QCOMPARE(m_main->box(id)->text(), QStringLiteral("32767"));
-    typeInto(m_main->box(id), QStringLiteral("typed"));
+    QCOMPARE(mainWindow()->box(id)->text(), QStringLiteral("32767"));
+    typeInto(mainWindow()->box(id), QStringLiteral("typed"));
 
     QSignalSpy changes(arrows, &QAbstractSlider::valueChanged);
     clickArrow(arrows, Arrow::Down);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(arrows->value(), int(maxCount));
-    QCOMPARE(m_main->box(id)->text(), QStringLiteral("typed"));
+    QCOMPARE(mainWindow()->box(id)->text(), QStringLiteral("typed"));
 }
 
 void TestMainform::typedTextGivesWayToTheArrows()
 {
     using enum CounterId;
-    typeInto(m_main->box(t3), QStringLiteral("12"));
-    clickArrow(m_main->arrows(t3), Arrow::Down);
-    QCOMPARE(m_main->box(t3)->text(), QStringLiteral("1"));
+    typeInto(mainWindow()->box(t3), QStringLiteral("12"));
+    clickArrow(mainWindow()->arrows(t3), Arrow::Down);
+    QCOMPARE(mainWindow()->box(t3)->text(), QStringLiteral("1"));
 }
 
 void TestMainform::heldArrowRepeats()
 {
-    SpinArrows *arrows = m_main->arrows(CounterId::W1);
+    SpinArrows *arrows = mainWindow()->arrows(CounterId::W1);
     const QPoint lower = arrows->arrowRect(Arrow::Down).center();
     QTest::mousePress(arrows, Qt::LeftButton, {}, lower);
     QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 5, 3000);
+    QVERIFY(!repeatTimers(arrows).isEmpty());
     QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
-    const int released = arrows->value();
-    QTest::qWait(200);
-    QCOMPARE(arrows->value(), released);
-    QCOMPARE(m_main->box(CounterId::W1)->text(), QString::number(released));
+    // Released, the arrow has no timer left to repeat with.
+    QCOMPARE(repeatTimers(arrows).size(), 0);
+    QCOMPARE(mainWindow()->box(CounterId::W1)->text(), QString::number(arrows->value()));
 }
 
 void TestMainform::keysStepAFocusedCounter_data()
@@ -150,16 +137,16 @@ void TestMainform::keysStepAFocusedCounter()
     QFETCH(QList<int>, keys);
     QFETCH(QString, shown);
 
-    SpinArrows *arrows = m_main->arrows(CounterId::t6);
+    SpinArrows *arrows = mainWindow()->arrows(CounterId::t6);
     arrows->setFocus();
     for (int key : keys)
         QTest::keyClick(arrows, Qt::Key(key));
-    QCOMPARE(m_main->box(CounterId::t6)->text(), shown);
+    QCOMPARE(mainWindow()->box(CounterId::t6)->text(), shown);
 }
 
 void TestMainform::wheelChangesNothing()
 {
-    SpinArrows *arrows = m_main->arrows(CounterId::TG2);
+    SpinArrows *arrows = mainWindow()->arrows(CounterId::TG2);
     arrows->setValue(5);
     const QPoint centre = arrows->rect().center();
     for (int delta : {-120, 120, -360}) {
@@ -175,16 +162,7 @@ void TestMainform::focusOrder()
     const QStringList expected = QStringLiteral(
         "t1 S1 t2 S2 t3 S3 t5 S5 t6 S6 S7 t7 S4 t4 S8 T8 SG1 TG1 SG2 TG2 SG3 TG3 W1 SW1 W2 SW3 W3 SW4")
                                      .split(QLatin1Char(' '));
-    QApplication::setActiveWindow(m_main);
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
-    QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
-
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
+    QCOMPARE(tabWalk(mainWindow(), int(expected.size())), expected);
 }
 
 void TestMainform::layoutInTwips_data()
@@ -212,12 +190,12 @@ void TestMainform::layoutInTwips()
     QFETCH(QRect, twipsBox);
 
     const QRect expected(twipsBox.topLeft() / 15, twipsBox.size() / 15);
-    QWidget *client = m_main->centralWidget();
+    QWidget *client = mainWindow()->centralWidget();
     QCOMPARE(client->size(), QSize(6945, 4575) / 15);
 
-    for (const QSize &windowSize : {m_main->size(), QSize(900, 700), QSize(300, 200)}) {
-        m_main->resize(windowSize);
-        QWidget *widget = child<QWidget>(m_main, name);
+    for (const QSize &windowSize : {mainWindow()->size(), QSize(900, 700), QSize(300, 200)}) {
+        mainWindow()->resize(windowSize);
+        QWidget *widget = child<QWidget>(mainWindow(), name);
         const QRect placed(widget->mapTo(client, QPoint()), widget->size());
         QCOMPARE(placed.topLeft(), expected.topLeft());
         if (qobject_cast<QLabel *>(widget)) // a caption may grow to its text, never shrink
@@ -229,25 +207,25 @@ void TestMainform::layoutInTwips()
 
 void TestMainform::menus()
 {
-    QCOMPARE(m_main->windowTitle(), QStringLiteral("Pelorin"));
-    QVERIFY(!m_main->windowIcon().isNull());
+    QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Pelorin"));
+    QVERIFY(!mainWindow()->windowIcon().isNull());
 
     QStringList bar;
-    for (QAction *menu : m_main->menuBar()->actions()) {
+    for (QAction *menu : mainWindow()->menuBar()->actions()) {
         QStringList items;
         for (QAction *item : menu->menu()->actions())
             items << item->objectName() + QLatin1Char('=') + item->text();
         bar << menu->menu()->objectName() + QLatin1Char('=') + menu->text() + QLatin1Char(':') + items.join(',');
     }
     QCOMPARE(bar, (QStringList{"file=File:sum1=View Summary,Exit=Exit", "ab=About:abst=About Pelorin"}));
-    for (QAction *action : m_main->findChildren<QAction *>())
+    for (QAction *action : mainWindow()->findChildren<QAction *>())
         QVERIFY(action->shortcut().isEmpty());
 }
 
 void TestMainform::aboutBox()
 {
     DialogAnswers answers;
-    QVERIFY(trigger(m_main, QStringLiteral("abst")));
+    QVERIFY(trigger(mainWindow(), QStringLiteral("abst")));
     QCOMPARE(answers.shown.size(), 1);
     const DialogAnswers::Shown &about = answers.shown.first();
     QCOMPARE(about.title, QStringLiteral("About Pelorin"));
@@ -261,8 +239,8 @@ void TestMainform::namesForAssistiveTools()
 {
     for (const CounterInfo &info : counters) {
         const QString caption = QString::fromLatin1(info.caption);
-        QCOMPARE(m_main->box(info.id)->accessibleName(), caption);
-        QCOMPARE(m_main->arrows(info.id)->accessibleName(), caption);
+        QCOMPARE(mainWindow()->box(info.id)->accessibleName(), caption);
+        QCOMPARE(mainWindow()->arrows(info.id)->accessibleName(), caption);
     }
 }
 
@@ -270,7 +248,7 @@ void TestMainform::layoutFonts()
 {
     // The caption font is asked for by its layout name and drawn with the
     // free substitute the set-up installs.
-    const auto *caption = child<QLabel>(m_main, QStringLiteral("Label1"));
+    const auto *caption = child<QLabel>(mainWindow(), QStringLiteral("Label1"));
     QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(caption->font().pointSizeF(), 8.0);
     QCOMPARE(QFontInfo(caption->font()).family(), QStringLiteral("Liberation Sans"));

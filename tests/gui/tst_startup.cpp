@@ -1,10 +1,12 @@
-#include "frmsplash.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/frmsplash.h"
+#include "ui/windows.h"
 
 #include <QFile>
 #include <QtTest>
 
 using namespace pelorin;
+using namespace pelorin::test;
 using namespace std::chrono_literals;
 
 namespace {
@@ -29,9 +31,16 @@ QStringList mappedObjects()
 // What the program loads before its first window is on the screen. Each
 // test runs in a process of its own, as the program does: a window built
 // earlier would have loaded whatever it needed already.
-class TestStartup : public QObject
+class TestStartup : public WindowTest
 {
     Q_OBJECT
+
+public:
+    // The title window stays up for the whole test.
+    TestStartup()
+        : WindowTest(Start::NoWindow, 1h)
+    {
+    }
 
 private slots:
     void titleWindowLoadsNoImagePlugin();
@@ -42,9 +51,8 @@ private slots:
 // every image plugin whether it knows the format.
 void TestStartup::titleWindowLoadsNoImagePlugin()
 {
-    Windows windows(1h);
-    windows.start();
-    frmSplash *splash = windows.existingSplashWindow();
+    windows().start();
+    frmSplash *splash = windows().existingSplashWindow();
     QVERIFY(splash);
     QVERIFY(QTest::qWaitForWindowExposed(splash));
     QVERIFY(!splash->grab().isNull()); // painted, logo and frame included

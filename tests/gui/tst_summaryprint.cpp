@@ -1,19 +1,19 @@
-#include "form2.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "summaryprint.h"
-#include "windows.h"
+#include "tests/expectedpages.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+#include "ui/summaryprint.h"
+#include "ui/windows.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
-
-#include <memory>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -118,35 +118,20 @@ QPalette darkPalette()
 
 } // namespace
 
-class TestSummaryPrint : public QObject
+class TestSummaryPrint : public WindowTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { m_palette = QApplication::palette(); }
-    void init();
-    void cleanup();
+public:
+    TestSummaryPrint()
+        : WindowTest(Start::NoWindow)
+    {
+    }
 
+private slots:
     void paperPage_data();
     void paperPage();
-
-private:
-    QPalette m_palette;
-    std::unique_ptr<Windows> m_windows;
 };
-
-void TestSummaryPrint::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_windows = std::make_unique<Windows>();
-}
-
-void TestSummaryPrint::cleanup()
-{
-    m_windows.reset();
-    QLocale::setDefault(QLocale::c());
-    QApplication::setPalette(m_palette);
-}
 
 void TestSummaryPrint::paperPage_data()
 {
@@ -158,7 +143,7 @@ void TestSummaryPrint::paperPage_data()
     QTest::addColumn<int>("edited");          // a field the user typed over, or 0
     QTest::addColumn<QString>("typed");
 
-    const QList<int> match{3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2};
+    const QList<int> match = workedMatch;
     // One ace among 32767 serves: the longest percentage the page can show.
     const QList<int> widest{1, 0, 0, 32766, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const auto portrait = QPageLayout::Portrait;
@@ -189,16 +174,16 @@ void TestSummaryPrint::paperPage()
     QFETCH(QString, typed);
 
     QLocale::setDefault(QLocale(locale));
+    const QPalette before = QApplication::palette();
+    const auto restorePalette = qScopeGuard([&before] { QApplication::setPalette(before); });
     if (dark)
         QApplication::setPalette(darkPalette());
-    DialogAnswers answers;
-    Mainform *main = m_windows->mainWindow();
+    Mainform *main = mainWindow();
     main->show();
     for (int i = 0; i < counterCount; ++i)
         main->arrows(counters[i].id)->setValue(counts[i]);
-    QVERIFY(trigger(main, QStringLiteral("sum1")));
-    QVERIFY2(answers.shown.isEmpty(), qPrintable(answers.shown.value(0).text));
-    Form2 *summary = m_windows->existingSummaryWindow();
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
     QVERIFY(summary);
     if (edited)
         typeInto(summary->field(edited), typed);

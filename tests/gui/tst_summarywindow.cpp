@@ -1,8 +1,9 @@
-#include "form2.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "summaryprint.h"
-#include "windows.h"
+#include "tests/expectedpages.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+#include "ui/summaryprint.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,31 +13,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
 using namespace pelorin;
 using namespace pelorin::test;
 using enum CounterId;
 
-namespace {
-
-const QStringList largerMatch{"48", "33", "68.75", "14", "29.1666666666667", "2", "4", "8.33333333333333", "14",
-                              "29.1666666666667", "35", "18", "17", "10", "20.8333333333333", "11",
-                              "22.9166666666667"};
-
-const QStringList nothingCounted{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-",
-                                 "0", "0", "0", "0", "-", "0", "-"};
-
-} // namespace
-
-class TestSummaryWindow : public QObject
+class TestSummaryWindow : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void endToEnd();
     void oneCounterChangesOnlyItsFigures();
     void freshStartShowsZeros();
@@ -55,92 +40,61 @@ private slots:
     void ownDigitsLocale();
 
 private:
-    void countLargerMatch();
-    bool viewSummary() { return trigger(m_main, QStringLiteral("sum1")); }
-    QStringList page() const;
-
-    std::unique_ptr<Windows> m_windows;
-    Mainform *m_main = nullptr;
+    void countWorkedMatch();
 };
 
-void TestSummaryWindow::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_windows = std::make_unique<Windows>();
-    m_main = m_windows->mainWindow();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-}
-
-void TestSummaryWindow::cleanup()
-{
-    m_windows.reset();
-}
-
-QStringList TestSummaryWindow::page() const
-{
-    Form2 *summary = m_windows->existingSummaryWindow();
-    if (!summary)
-        return {};
-    QStringList texts;
-    for (int figure = 1; figure <= figureCount; ++figure)
-        texts << summary->field(figure)->text();
-    return texts;
-}
-
 // The larger worked match, half by arrows and half typed the way people type.
-void TestSummaryWindow::countLargerMatch()
+void TestSummaryWindow::countWorkedMatch()
 {
-    const int clicks[] = {3, 20, 12, 1, 1, 9, 2};
     for (int i = 0; i < 7; ++i) {
-        for (int n = 0; n < clicks[i]; ++n)
-            clickArrow(m_main->arrows(CounterId(i)), SpinArrows::Arrow::Down);
+        for (int n = 0; n < workedMatch[i]; ++n)
+            clickArrow(mainWindow()->arrows(CounterId(i)), SpinArrows::Arrow::Down);
     }
-    typeInto(m_main->box(T8), QString());
-    typeInto(m_main->box(TG1), QStringLiteral("8"));
-    typeInto(m_main->box(TG2), QStringLiteral(" 6 "));
-    typeInto(m_main->box(TG3), QStringLiteral("1.4"));
-    typeInto(m_main->box(W1), QStringLiteral("-5"));
-    typeInto(m_main->box(W2), QStringLiteral("6.5e0")); // half to even: 6
-    clickArrow(m_main->arrows(W2), SpinArrows::Arrow::Down);
-    clickArrow(m_main->arrows(W2), SpinArrows::Arrow::Down);
-    clickArrow(m_main->arrows(W2), SpinArrows::Arrow::Up);  // the arrows' own 1 replaces the typed text
-    typeInto(m_main->box(W2), QStringLiteral("7"));
-    typeInto(m_main->box(W3), QStringLiteral("2.5"));
+    typeInto(mainWindow()->box(T8), QString());
+    typeInto(mainWindow()->box(TG1), QStringLiteral("8"));
+    typeInto(mainWindow()->box(TG2), QStringLiteral(" 6 "));
+    typeInto(mainWindow()->box(TG3), QStringLiteral("1.4"));
+    typeInto(mainWindow()->box(W1), QStringLiteral("-5"));
+    typeInto(mainWindow()->box(W2), QStringLiteral("6.5e0")); // half to even: 6
+    clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Down);
+    clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Down);
+    clickArrow(mainWindow()->arrows(W2), SpinArrows::Arrow::Up); // the arrows' own 1 replaces the typed text
+    typeInto(mainWindow()->box(W2), QStringLiteral("7"));
+    typeInto(mainWindow()->box(W3), QStringLiteral("2.5"));
 }
 
 void TestSummaryWindow::endToEnd()
 {
     DialogAnswers answers;
-    countLargerMatch();
+    countWorkedMatch();
     QVERIFY(viewSummary());
     QVERIFY(answers.shown.isEmpty());
-    Form2 *summary = m_windows->existingSummaryWindow();
+    Form2 *summary = summaryWindow();
     QVERIFY(summary && summary->isVisible());
     QVERIFY(!summary->isModal());
-    QCOMPARE(page(), largerMatch);
+    QCOMPARE(page(), workedMatchPage);
     // A long figure shows its leading digits.
     QCOMPARE(summary->field(5)->cursorPosition(), 0);
 
     summary->field(3)->setText(QStringLiteral("typed over"));
     QVERIFY(viewSummary());
-    QCOMPARE(page(), largerMatch);
-    QCOMPARE(m_windows->existingSummaryWindow(), summary);
-    QVERIFY(m_main->isEnabled());
+    QCOMPARE(page(), workedMatchPage);
+    QCOMPARE(summaryWindow(), summary);
+    QVERIFY(mainWindow()->isEnabled());
 }
 
 void TestSummaryWindow::oneCounterChangesOnlyItsFigures()
 {
-    countLargerMatch();
+    countWorkedMatch();
     QVERIFY(viewSummary());
-    clickArrow(m_main->arrows(TG1), SpinArrows::Arrow::Down); // typed 8, arrows now show 1
+    clickArrow(mainWindow()->arrows(TG1), SpinArrows::Arrow::Down); // typed 8, arrows now show 1
     for (int n = 0; n < 8; ++n)
-        clickArrow(m_main->arrows(TG1), SpinArrows::Arrow::Down);
-    QCOMPARE(m_main->box(TG1)->text(), QStringLiteral("9"));
-    QCOMPARE(page(), largerMatch); // nothing changes until the next View Summary
+        clickArrow(mainWindow()->arrows(TG1), SpinArrows::Arrow::Down);
+    QCOMPARE(mainWindow()->box(TG1)->text(), QStringLiteral("9"));
+    QCOMPARE(page(), workedMatchPage); // nothing changes until the next View Summary
 
     QVERIFY(viewSummary());
-    QStringList expected = largerMatch;
+    QStringList expected = workedMatchPage;
     expected[10] = "36"; // played
     expected[12] = "18"; // lost
     expected[13] = "11"; // enforced errors
@@ -153,7 +107,7 @@ void TestSummaryWindow::freshStartShowsZeros()
     DialogAnswers answers;
     QVERIFY(viewSummary());
     QVERIFY(answers.shown.isEmpty());
-    QCOMPARE(page(), nothingCounted);
+    QCOMPARE(page(), nothingCountedPage);
 }
 
 void TestSummaryWindow::refusedBox_data()
@@ -162,18 +116,39 @@ void TestSummaryWindow::refusedBox_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters") << "t3" << "abc" << "\"1st Serve Faults\" under Service Game holds \"abc\", which is not a number";
-    QTest::newRow("nan") << "T8" << "nan" << "\"2nd Serve Lets\" under Service Game holds \"nan\", which is not a number";
-    QTest::newRow("too large") << "W3" << "40000" << "\"Misc.\" under Points Won holds \"40000\", which is more than 32767";
-    QTest::newRow("rounds over") << "TG2" << "32767.5" << "\"Opponent's Winner\" under Points Lost holds \"32767.5\", which is more than 32767";
-    QTest::newRow("markup stays text") << "W1" << "<b>5</b>" << "holds \"<b>5</b>\", which is not a number";
-    QTest::newRow("negative too large") << "t5" << "-40000" << "holds \"-40000\", which is more than 32767 in size.";
-    QTest::newRow("smallest 16-bit") << "t6" << "-32768" << "holds \"-32768\", which is more than 32767 in size.";
-    QTest::newRow("beyond a double") << "t7" << "1e309" << "holds \"1e309\", which is more than 32767.";
-    QTest::newRow("marks shown") << "TG1" << "\u200e3x" << "holds \"<U+200E>3x\", which is not a number";
+    QTest::newRow("letters") << "t3"
+                             << "abc"
+                             << "\"1st Serve Faults\" under Service Game holds \"abc\", which is not a number";
+    QTest::newRow("nan") << "T8"
+                         << "nan"
+                         << "\"2nd Serve Lets\" under Service Game holds \"nan\", which is not a number";
+    QTest::newRow("too large") << "W3"
+                               << "40000"
+                               << "\"Misc.\" under Points Won holds \"40000\", which is more than 32767";
+    QTest::newRow("rounds over")
+        << "TG2"
+        << "32767.5"
+        << "\"Opponent's Winner\" under Points Lost holds \"32767.5\", which is more than 32767";
+    QTest::newRow("markup stays text") << "W1"
+                                       << "<b>5</b>"
+                                       << "holds \"<b>5</b>\", which is not a number";
+    QTest::newRow("negative too large") << "t5"
+                                        << "-40000"
+                                        << "holds \"-40000\", which is more than 32767 in size.";
+    QTest::newRow("smallest 16-bit") << "t6"
+                                     << "-32768"
+                                     << "holds \"-32768\", which is more than 32767 in size.";
+    QTest::newRow("beyond a double") << "t7"
+                                     << "1e309"
+                                     << "holds \"1e309\", which is more than 32767.";
+    QTest::newRow("marks shown") << "TG1"
+                                 << "\u200e3x"
+                                 << "holds \"<U+200E>3x\", which is not a number";
     QTest::newRow("NUL shown") << QString("TG3") << QString(QChar(0)) + "3x"
                                << "holds \"<U+0000>3x\", which is not a number";
-    QTest::newRow("override shown") << "W2" << "\u202eabc" << "holds \"<U+202E>abc\", which is not a number.";
+    QTest::newRow("override shown") << "W2"
+                                    << "\u202eabc"
+                                    << "holds \"<U+202E>abc\", which is not a number.";
     QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
                                          << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";
 }
@@ -185,8 +160,8 @@ void TestSummaryWindow::refusedBox()
     QFETCH(QString, message);
 
     DialogAnswers answers;
-    auto *offending = child<QLineEdit>(m_main, box);
-    typeInto(m_main->box(t2), QStringLiteral("4"));
+    auto *offending = child<QLineEdit>(mainWindow(), box);
+    typeInto(mainWindow()->box(t2), QStringLiteral("4"));
     typeInto(offending, text);
     QVERIFY(viewSummary());
 
@@ -198,9 +173,9 @@ void TestSummaryWindow::refusedBox()
     QVERIFY2(shown.text.contains(QStringLiteral("whole number from 0 to 32767")), qPrintable(shown.text));
 
     // No summary window built, no box changed, the offending one ready to mend.
-    QVERIFY(!m_windows->existingSummaryWindow());
+    QVERIFY(!summaryWindow());
     QCOMPARE(offending->text(), text);
-    QCOMPARE(m_main->box(t2)->text(), QStringLiteral("4"));
+    QCOMPARE(mainWindow()->box(t2)->text(), QStringLiteral("4"));
     QCOMPARE(QApplication::focusWidget(), offending);
     QCOMPARE(offending->selectedText(), text);
 }
@@ -213,8 +188,8 @@ void TestSummaryWindow::refusedTotal_data()
     QTest::newRow("serves") << QStringList{"t1=1", "t2=32767"} << "\"Total # of Serves\"";
     QTest::newRow("points played") << QStringList{"t1=1", "TG1=30000", "W1=5000"} << "\"Total Points Played\"";
     // The service totals are checked before the rally boxes are read.
-    QTest::newRow("serves before a bad rally box") << QStringList{"t3=20000", "t4=20000", "W2=x"}
-                                                   << "\"Total # of Serves\"";
+    QTest::newRow("serves before a bad rally box")
+        << QStringList{"t3=20000", "t4=20000", "W2=x"} << "\"Total # of Serves\"";
 }
 
 void TestSummaryWindow::refusedTotal()
@@ -224,15 +199,15 @@ void TestSummaryWindow::refusedTotal()
 
     DialogAnswers answers;
     for (const QString &pair : boxes)
-        typeInto(child<QLineEdit>(m_main, pair.section('=', 0, 0)), pair.section('=', 1));
+        typeInto(child<QLineEdit>(mainWindow(), pair.section('=', 0, 0)), pair.section('=', 1));
     QVERIFY(viewSummary());
 
     QCOMPARE(answers.shown.size(), 1);
     QCOMPARE(answers.shown.first().title, QStringLiteral("Pelorin"));
     QVERIFY2(answers.shown.first().text.contains(figure), qPrintable(answers.shown.first().text));
-    QVERIFY(!m_windows->existingSummaryWindow());
+    QVERIFY(!summaryWindow());
     for (const QString &pair : boxes)
-        QCOMPARE(child<QLineEdit>(m_main, pair.section('=', 0, 0))->text(), pair.section('=', 1));
+        QCOMPARE(child<QLineEdit>(mainWindow(), pair.section('=', 0, 0))->text(), pair.section('=', 1));
 }
 
 // A refusal after a good page leaves every field of that page as it stood,
@@ -240,18 +215,18 @@ void TestSummaryWindow::refusedTotal()
 void TestSummaryWindow::refusalKeepsAnOpenPage()
 {
     DialogAnswers answers;
-    countLargerMatch();
+    countWorkedMatch();
     QVERIFY(viewSummary());
-    m_windows->existingSummaryWindow()->field(17)->setText(QStringLiteral("my note"));
+    summaryWindow()->field(17)->setText(QStringLiteral("my note"));
     QStringList before = page();
 
-    typeInto(m_main->box(t1), QStringLiteral("7"));     // would change figure 1 onwards
-    typeInto(m_main->box(W3), QStringLiteral("seven")); // read after figures 1 to 10
+    typeInto(mainWindow()->box(t1), QStringLiteral("7"));     // would change figure 1 onwards
+    typeInto(mainWindow()->box(W3), QStringLiteral("seven")); // read after figures 1 to 10
     QVERIFY(viewSummary());
     QCOMPARE(answers.shown.size(), 1);
     QCOMPARE(page(), before);
 
-    typeInto(m_main->box(W3), QStringLiteral("32767")); // now a total overflows
+    typeInto(mainWindow()->box(W3), QStringLiteral("32767")); // now a total overflows
     QVERIFY(viewSummary());
     QCOMPARE(answers.shown.size(), 2);
     QCOMPARE(page(), before);
@@ -260,14 +235,14 @@ void TestSummaryWindow::refusalKeepsAnOpenPage()
 void TestSummaryWindow::closeAndReopen()
 {
     QVERIFY(viewSummary());
-    QPointer<Form2> first = m_windows->existingSummaryWindow();
+    QPointer<Form2> first = summaryWindow();
     first->field(1)->setText(QStringLiteral("edited"));
     first->close();
     QTRY_VERIFY(!first);
 
-    clickArrow(m_main->arrows(t2), SpinArrows::Arrow::Down);
+    clickArrow(mainWindow()->arrows(t2), SpinArrows::Arrow::Down);
     QVERIFY(viewSummary());
-    Form2 *second = m_windows->existingSummaryWindow();
+    Form2 *second = summaryWindow();
     QVERIFY(second && second->isVisible());
     QCOMPARE(second->field(1)->text(), QStringLiteral("1"));
     QCOMPARE(second->field(3)->text(), QStringLiteral("100"));
@@ -276,21 +251,21 @@ void TestSummaryWindow::closeAndReopen()
 void TestSummaryWindow::comesToTheFront()
 {
     QVERIFY(viewSummary());
-    Form2 *summary = m_windows->existingSummaryWindow();
+    Form2 *summary = summaryWindow();
     QVERIFY(QTest::qWaitForWindowExposed(summary));
     summary->showMinimized();
-    QApplication::setActiveWindow(m_main);
-    QTRY_COMPARE(QApplication::activeWindow(), m_main);
+    QApplication::setActiveWindow(mainWindow());
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
 
     QVERIFY(viewSummary());
     QVERIFY(!summary->isMinimized());
     QTRY_COMPARE(QApplication::activeWindow(), summary);
-    QCOMPARE(m_windows->existingSummaryWindow(), summary);
+    QCOMPARE(summaryWindow(), summary);
 }
 
 void TestSummaryWindow::windowLayout()
 {
-    Form2 *summary = m_windows->summaryWindow();
+    Form2 *summary = windows().summaryWindow();
     QCOMPARE(summary->windowTitle(), QStringLiteral("Form2"));
     QVERIFY(!summary->windowIcon().isNull());
     QCOMPARE(summary->centralWidget()->size(), QSize(6660, 6060) / 15);
@@ -321,7 +296,7 @@ void TestSummaryWindow::windowLayout()
     QCOMPARE(summary->field(10)->pos(), QPoint(120, 5520) / 15);
 
     // The caption beside each field, by the label's own name.
-    const QStringList captionLabels{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+    const QStringList captionLabels{"Label4",  "Label5",  "Label6",  "Label7",  "Label8",  "Label9",
                                     "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                                     "Label16", "Label17", "Label18", "Label19", "Label20"};
     for (int i = 0; i < figureCount; ++i)
@@ -337,25 +312,18 @@ void TestSummaryWindow::windowLayout()
 void TestSummaryWindow::focusOrder()
 {
     QVERIFY(viewSummary());
-    Form2 *summary = m_windows->existingSummaryWindow();
-    QApplication::setActiveWindow(summary);
-    QVERIFY(QTest::qWaitForWindowActive(summary));
-    const QStringList expected = QStringLiteral(
-        "Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 Text12 Text11 Text17 Text16 Text15 Text14")
+    Form2 *summary = summaryWindow();
+    const QStringList expected = QStringLiteral("Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 "
+                                                "Text12 Text11 Text17 Text16 Text15 Text14")
                                      .split(QLatin1Char(' '));
-    QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
+    QCOMPARE(tabWalk(summary, int(expected.size())), expected);
 }
 
 void TestSummaryWindow::printsWhatTheWindowShows()
 {
-    countLargerMatch();
+    countWorkedMatch();
     QVERIFY(viewSummary());
-    Form2 *summary = m_windows->existingSummaryWindow();
+    Form2 *summary = summaryWindow();
     summary->field(6)->setText(QStringLiteral("noted by hand"));
 
     QTemporaryDir dir;
@@ -370,14 +338,14 @@ void TestSummaryWindow::printsWhatTheWindowShows()
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString raw = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QCOMPARE(raw.count(QLatin1Char('\f')), 1); // one page
-    const QString text = raw.simplified();      // a caption may wrap onto two lines
+    const QString text = raw.simplified();     // a caption may wrap onto two lines
 
     QStringList expected{"Summary Page", "Service Game", "Ground Strokes", "Pelorin Varnel", "noted by hand"};
     for (const FigureInfo &info : figures)
         expected << QString::fromLatin1(info.caption).trimmed();
     for (int figure = 1; figure <= figureCount; ++figure) {
         if (figure != 6)
-            expected << largerMatch[figure - 1];
+            expected << workedMatchPage[figure - 1];
     }
     for (const QString &piece : expected)
         QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" not in:\n") + text));
@@ -390,7 +358,7 @@ void TestSummaryWindow::cancelledPrintWritesNothing()
     DialogAnswers answers;
     answers.printTo = dir.filePath(QStringLiteral("page.pdf"));
     answers.answer = QDialog::Rejected;
-    QVERIFY(trigger(m_windows->existingSummaryWindow(), QStringLiteral("f")));
+    QVERIFY(trigger(summaryWindow(), QStringLiteral("f")));
     QCOMPARE(answers.shown.size(), 1);
     QVERIFY(!QFile::exists(answers.printTo));
 }
@@ -401,17 +369,17 @@ void TestSummaryWindow::commaLocale()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     DialogAnswers answers;
-    typeInto(m_main->box(t1), QStringLiteral("2,5"));  // half to even: 2
-    typeInto(m_main->box(t2), QStringLiteral("13,5")); // 14
-    typeInto(m_main->box(t3), QStringLiteral(" -6,4 "));
-    typeInto(m_main->box(W2), QStringLiteral("1.000")); // grouping: 1000
+    typeInto(mainWindow()->box(t1), QStringLiteral("2,5"));  // half to even: 2
+    typeInto(mainWindow()->box(t2), QStringLiteral("13,5")); // 14
+    typeInto(mainWindow()->box(t3), QStringLiteral(" -6,4 "));
+    typeInto(mainWindow()->box(W2), QStringLiteral("1.000")); // grouping: 1000
     QVERIFY(viewSummary());
     QVERIFY(answers.shown.isEmpty());
     const QStringList shown = page();
     QCOMPARE(shown.mid(0, 5), (QStringList{"22", "16", "72,7272727272727", "6", "27,2727272727273"}));
     QCOMPARE(shown[16], QStringLiteral("4554,54545454545")); // no group separator
 
-    typeInto(m_main->box(t4), QStringLiteral("7.5")); // a point is no decimal separator here
+    typeInto(mainWindow()->box(t4), QStringLiteral("7.5")); // a point is no decimal separator here
     QVERIFY(viewSummary());
     QCOMPARE(answers.shown.size(), 1);
     QVERIFY(answers.shown.first().text.contains(QStringLiteral("\"7.5\", which is not a number")));
@@ -426,18 +394,28 @@ void TestSummaryWindow::ownDigitsLocale()
     QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
     DialogAnswers answers;
     const QString typed[] = {
-        QStringLiteral("\u0663"), QStringLiteral("20"), QStringLiteral("\u061c-\u0661\u0662"),
-        QStringLiteral("1"), QStringLiteral("\u200e1"), QStringLiteral("9.4"), QStringLiteral("\u0662\u066b\u0665"),
-        QString(), QStringLiteral("8"), QStringLiteral("\u0666"), QStringLiteral("\u0661"), QStringLiteral("5"),
-        QStringLiteral("\u0667"), QStringLiteral("2"),
+        QStringLiteral("\u0663"),
+        QStringLiteral("20"),
+        QStringLiteral("\u061c-\u0661\u0662"),
+        QStringLiteral("1"),
+        QStringLiteral("\u200e1"),
+        QStringLiteral("9.4"),
+        QStringLiteral("\u0662\u066b\u0665"),
+        QString(),
+        QStringLiteral("8"),
+        QStringLiteral("\u0666"),
+        QStringLiteral("\u0661"),
+        QStringLiteral("5"),
+        QStringLiteral("\u0667"),
+        QStringLiteral("2"),
     };
     for (int i = 0; i < counterCount; ++i)
-        typeInto(m_main->box(CounterId(i)), typed[i]);
+        typeInto(mainWindow()->box(CounterId(i)), typed[i]);
     QVERIFY(viewSummary());
     QVERIFY(answers.shown.isEmpty());
 
     QStringList expected;
-    for (QString text : largerMatch) {
+    for (QString text : workedMatchPage) {
         for (QChar &c : text)
             c = c == QLatin1Char('.') ? QChar(0x066b) : QChar(0x0660 + c.digitValue());
         expected << text;
@@ -445,7 +423,7 @@ void TestSummaryWindow::ownDigitsLocale()
     QCOMPARE(page(), expected);
 
     QStringList printed;
-    for (const PrintedPage::Text &text : m_windows->existingSummaryWindow()->printedPage().texts) {
+    for (const PrintedPage::Text &text : summaryWindow()->printedPage().texts) {
         if (text.framed)
             printed << text.text;
     }

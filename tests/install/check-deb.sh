@@ -56,7 +56,7 @@ done
 listing=$(dpkg-deb -c "$deb")
 paths=$(printf '%s\n' "$listing" | awk '{print $6}')
 for p in ./usr/bin/pelorin ./usr/share/applications/$app.desktop \
-         ./usr/share/metainfo/$app.metainfo.xml \
+         ./usr/share/metainfo/$app.metainfo.xml ./usr/share/doc/pelorin/copyright \
          ./usr/share/icons/hicolor/scalable/apps/$app.svg; do
     printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
 done

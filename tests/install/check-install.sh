@@ -1,12 +1,12 @@
 #!/bin/sh
 # Installs the build tree into a scratch DESTDIR with prefix /usr and checks
 # that a desktop would find everything: the program, its menu entry, its
-# metainfo and its icon at every size, and that the entry's Exec= and Icon=
-# name what was installed.
+# metainfo and its icon at every size, its licence, and that the entry's
+# Exec= and Icon= name what was installed.
 #
-#   check-install.sh CMAKE BUILD_DIR BUILT_BINARY RESOURCES_DIR
+#   check-install.sh CMAKE BUILD_DIR BUILT_BINARY RESOURCES_DIR CONFIGURED_DIR LICENSE
 set -u
-cmake=$1 build=$2 built=$3 res=$4
+cmake=$1 build=$2 built=$3 res=$4 configured=$5 licence=$6
 app=org.pelorin.Pelorin
 sizes="16 22 24 32 48 64 128 256"
 
@@ -41,7 +41,13 @@ fi
 desktop=$usr/share/applications/$app.desktop
 metainfo=$usr/share/metainfo/$app.metainfo.xml
 cmp -s "$desktop" "$res/$app.desktop" || fail "$desktop missing or not the file from resources/"
-cmp -s "$metainfo" "$res/$app.metainfo.xml" || fail "$metainfo missing or not the file from resources/"
+cmp -s "$metainfo" "$configured/$app.metainfo.xml" || fail "$metainfo missing or not the one configured from resources/"
+
+# The licence as it stands, and Debian's copyright file with the same terms.
+doc=$usr/share/doc/pelorin
+cmp -s "$doc/LICENSE" "$licence" || fail "$doc/LICENSE missing or not the project's LICENSE"
+grep -q '^License: Expat$' "$doc/copyright" 2>/dev/null || fail "$doc/copyright missing or names no Expat licence"
+grep -q '^ Permission is hereby granted' "$doc/copyright" || fail "$doc/copyright lacks the licence terms"
 
 # The menu entry's Exec= must start a program that was installed: either an
 # absolute path inside the tree or a name found in the installed bin.
@@ -65,6 +71,7 @@ case $icon in
     */*) fail "Icon=$icon is a path; it should name the theme icon" ;;
 esac
 expected_files="bin/pelorin share/applications/$app.desktop share/metainfo/$app.metainfo.xml"
+expected_files="$expected_files share/doc/pelorin/LICENSE share/doc/pelorin/copyright"
 for s in $sizes; do
     png=$usr/share/icons/hicolor/${s}x${s}/apps/$icon.png
     expected_files="$expected_files share/icons/hicolor/${s}x${s}/apps/$icon.png"

@@ -1,7 +1,7 @@
-#include "form2.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -38,9 +38,15 @@ int cycleCount()
 // Opening and closing the summary window must leave nothing behind on a
 // real windowing system, where each window also has a native window, an
 // icon handed to the window manager and a backing store of its own.
-class TestSummaryMemory : public QObject
+class TestSummaryMemory : public WindowTest
 {
     Q_OBJECT
+
+public:
+    TestSummaryMemory()
+        : WindowTest(Start::NoWindow)
+    {
+    }
 
 private slots:
     void summaryWindowsLeaveNothingBehind();
@@ -51,9 +57,7 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QFAIL("this check needs an X display (run it under xvfb-run with QT_QPA_PLATFORM=xcb)");
 
-    Windows windows;
-    DialogAnswers answers;
-    Mainform *main = windows.mainWindow();
+    Mainform *main = mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     typeInto(main->box(CounterId::t1), QStringLiteral("3"));
@@ -66,8 +70,8 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
     const int cycles = cycleCount();
     qint64 afterWarmUp = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-        QVERIFY(trigger(main, QStringLiteral("sum1")));
-        QPointer<Form2> summary = windows.existingSummaryWindow();
+        QVERIFY(viewSummary());
+        QPointer<Form2> summary = summaryWindow();
         QVERIFY(summary);
         QVERIFY(QTest::qWaitForWindowExposed(summary));
         QCOMPARE(summary->field(1)->text(), QStringLiteral("23"));
@@ -76,7 +80,6 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
         if (cycle == warmUp)
             afterWarmUp = residentBytes();
     }
-    QVERIFY2(answers.shown.isEmpty(), qPrintable(answers.shown.value(0).text));
     QCoreApplication::processEvents();
     const qint64 atEnd = residentBytes();
     QVERIFY(afterWarmUp > 0 && atEnd > 0);
@@ -85,7 +88,7 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
 
     // A few hundred kilobytes of allocator slack, whatever the number of
     // windows; 6.5 kB left by each window would pass this by far.
-    constexpr qint64 allowance = 1024 * 1024;
+    constexpr qint64 allowance = qint64{1024} * 1024;
     QVERIFY2(atEnd - afterWarmUp <= allowance,
              qPrintable(QStringLiteral("grew by %1 KiB over %2 summary windows")
                             .arg((atEnd - afterWarmUp) / 1024)

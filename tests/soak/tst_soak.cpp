@@ -1,7 +1,7 @@
-#include "form2.h"
-#include "guitest.h"
-#include "mainform.h"
-#include "windows.h"
+#include "tests/gui/guitest.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+#include "ui/windows.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -156,6 +156,44 @@ QString briefList(const QStringList &texts)
     return parts.join(QLatin1Char(' '));
 }
 
+// What the soak does at each step, and how often, in thousandths of all
+// steps. An action on the summary window, drawn while none is open, opens
+// one with View Summary instead.
+enum class Action {
+    Click,        // a click on an arrow
+    KeyOnArrows,  // Up, Down, Page Up or Page Down on a focused counter
+    KeyInBox,     // the same keys in a focused box, where they step nothing
+    Paste,        // typing or pasting over a box in one go
+    TypeKeys,     // typing over a box key by key
+    Hold,         // an arrow held down long enough to run far
+    Mend,         // after a warning: mending the box at fault, or the largest count
+    ViewSummary,  // File, View Summary
+    EditFigure,   // typing over a figure of the page
+    CloseSummary, // closing the summary window
+    Print,        // Print, Print: now and then, it is slow
+};
+
+struct Weighted {
+    Action action;
+    int weight;
+    bool onSummary; // needs the summary window
+};
+
+constexpr Weighted actionMix[] = {
+    {Action::Click, 250, false},      {Action::KeyOnArrows, 150, false}, {Action::KeyInBox, 20, false},
+    {Action::Paste, 260, false},      {Action::TypeKeys, 30, false},     {Action::Hold, 15, false},
+    {Action::Mend, 75, false},        {Action::ViewSummary, 100, false}, {Action::EditFigure, 60, true},
+    {Action::CloseSummary, 38, true}, {Action::Print, 2, true},
+};
+
+constexpr int totalWeight()
+{
+    int total = 0;
+    for (const Weighted &entry : actionMix)
+        total += entry.weight;
+    return total;
+}
+
 class Random
 {
 public:
@@ -246,6 +284,17 @@ private:
     std::mt19937_64 m_engine;
 };
 
+Action drawAction(Random &random, bool summaryOpen)
+{
+    int roll = random.between(0, totalWeight() - 1);
+    for (const Weighted &entry : actionMix) {
+        if (roll < entry.weight)
+            return entry.onSummary && !summaryOpen ? Action::ViewSummary : entry.action;
+        roll -= entry.weight;
+    }
+    return Action::ViewSummary;
+}
+
 quint64 envNumber(const char *name, quint64 fallback)
 {
     bool ok = false;
@@ -266,62 +315,16 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-class TestSoak : public QObject
+class TestSoak : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { passOn = qInstallMessageHandler(quietOffscreen); }
     void cleanupTestCase() { qInstallMessageHandler(passOn); }
-    void init();
-    void cleanup();
 
     void randomActions();
-
-private:
-    bool viewSummary();
-    QStringList page() const;
-
-    std::unique_ptr<Windows> m_windows;
-    std::unique_ptr<QSignalSpy> m_ended;
-    Mainform *m_main = nullptr;
 };
-
-void TestSoak::init()
-{
-    QLocale::setDefault(QLocale::c());
-    m_windows = std::make_unique<Windows>();
-    m_ended = std::make_unique<QSignalSpy>(m_windows.get(), &Windows::programEnded);
-    m_main = m_windows->mainWindow();
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main));
-    QApplication::setActiveWindow(m_main);
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
-}
-
-void TestSoak::cleanup()
-{
-    m_ended.reset();
-    m_windows.reset();
-}
-
-// The user picks View Summary from the main window's menu, so that window
-// is the active one when the command runs.
-bool TestSoak::viewSummary()
-{
-    QApplication::setActiveWindow(m_main);
-    return trigger(m_main, QStringLiteral("sum1"));
-}
-
-QStringList TestSoak::page() const
-{
-    QStringList texts;
-    if (Form2 *summary = m_windows->existingSummaryWindow()) {
-        for (int figure = 1; figure <= figureCount; ++figure)
-            texts << summary->field(figure)->text();
-    }
-    return texts;
-}
 
 void TestSoak::randomActions()
 {
@@ -347,16 +350,16 @@ void TestSoak::randomActions()
     auto compareAll = [&]() -> QString {
         for (const CounterInfo &info : counters) {
             const int i = int(info.id);
-            if (m_main->box(info.id)->text() != model.box[i])
+            if (mainWindow()->box(info.id)->text() != model.box[i])
                 return QStringLiteral("box %1 holds %2, expected %3")
-                    .arg(QLatin1String(info.box), brief(m_main->box(info.id)->text()), brief(model.box[i]));
-            if (m_main->arrows(info.id)->value() != model.spin[i])
+                    .arg(QLatin1String(info.box), brief(mainWindow()->box(info.id)->text()), brief(model.box[i]));
+            if (mainWindow()->arrows(info.id)->value() != model.spin[i])
                 return QStringLiteral("arrows %1 stand at %2, expected %3")
                     .arg(QLatin1String(info.arrows))
-                    .arg(m_main->arrows(info.id)->value())
+                    .arg(mainWindow()->arrows(info.id)->value())
                     .arg(model.spin[i]);
         }
-        Form2 *summary = m_windows->existingSummaryWindow();
+        Form2 *summary = summaryWindow();
         if (bool(summary) != bool(model.page))
             return summary ? QStringLiteral("a summary window exists, expected none")
                            : QStringLiteral("no summary window, expected one");
@@ -364,9 +367,9 @@ void TestSoak::randomActions()
             return QStringLiteral("the summary window is hidden");
         if (model.page && page() != *model.page)
             return QStringLiteral("page reads\n  %1\nexpected\n  %2").arg(briefList(page()), briefList(*model.page));
-        if (!m_main->isVisible())
+        if (!mainWindow()->isVisible())
             return QStringLiteral("the main window is gone");
-        if (!m_ended->isEmpty())
+        if (programEnds() != 0)
             return QStringLiteral("the program ended");
         return {};
     };
@@ -380,30 +383,34 @@ void TestSoak::randomActions()
     clock.start();
     for (int step = 0; step < actions; ++step) {
         answers.shown.clear();
-        const int roll = random.between(0, 999);
-        Form2 *summary = m_windows->existingSummaryWindow();
+        Form2 *summary = summaryWindow();
+        const Action action = drawAction(random, summary);
         QString what;
 
-        if (roll < 250) { // an arrow click
+        switch (action) {
+        case Action::Click: {
             const int i = random.between(0, counterCount - 1);
             const bool up = random.chance(400);
             const CounterId id = counters[i].id;
             what = QStringLiteral("click %1 on %2").arg(up ? "up" : "down", QLatin1String(counters[i].arrows));
-            clickArrow(m_main->arrows(id), up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
+            clickArrow(mainWindow()->arrows(id), up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
             const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
             if (next != model.spin[i]) {
                 model.spin[i] = next;
                 model.box[i] = QString::number(next);
             }
             ++tally.clicks;
-        } else if (roll < 400) { // a key on a focused counter
+            break;
+        }
+        case Action::KeyOnArrows: {
             const int i = random.between(0, counterCount - 1);
             const int key = random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
             const CounterId id = counters[i].id;
             what = QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].arrows));
-            QApplication::setActiveWindow(m_main);
-            m_main->arrows(id)->setFocus();
-            SOAK_CHECK(QApplication::focusWidget() == m_main->arrows(id), qPrintable(fail(what + ": focus did not move")));
+            QApplication::setActiveWindow(mainWindow());
+            mainWindow()->arrows(id)->setFocus();
+            SOAK_CHECK(QApplication::focusWidget() == mainWindow()->arrows(id),
+                       qPrintable(fail(what + ": focus did not move")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
             const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
@@ -412,28 +419,34 @@ void TestSoak::randomActions()
                 model.box[i] = QString::number(next);
             }
             ++tally.keys;
-        } else if (roll < 420) { // the same keys on a focused box step nothing
+            break;
+        }
+        case Action::KeyInBox: {
             const int i = random.between(0, counterCount - 1);
             const int key = random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
             what = QStringLiteral("key %1 in box %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].box));
-            QApplication::setActiveWindow(m_main);
-            m_main->box(counters[i].id)->setFocus();
+            QApplication::setActiveWindow(mainWindow());
+            mainWindow()->box(counters[i].id)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             ++tally.keys;
-        } else if (roll < 680) { // typing or pasting over a box
+            break;
+        }
+        case Action::Paste: {
             const int i = random.between(0, counterCount - 1);
             const QString text = random.boxText();
             what = QStringLiteral("type %1 into %2").arg(brief(text), QLatin1String(counters[i].box));
-            typeInto(m_main->box(counters[i].id), text);
+            typeInto(mainWindow()->box(counters[i].id), text);
             model.box[i] = text.left(boxLimit);
             tally.longTexts += text.size() > boxLimit;
             ++tally.typed;
-        } else if (roll < 710) { // typing key by key
+            break;
+        }
+        case Action::TypeKeys: {
             const int i = random.between(0, counterCount - 1);
             const QString text = random.pick<QString>({"", "7", "12", " 3", "4.5", "-8", "x", "1e3", "32768", "99999"});
             what = QStringLiteral("key in %1 over %2").arg(brief(text), QLatin1String(counters[i].box));
-            QLineEdit *box = m_main->box(counters[i].id);
-            QApplication::setActiveWindow(m_main);
+            QLineEdit *box = mainWindow()->box(counters[i].id);
+            QApplication::setActiveWindow(mainWindow());
             box->setFocus();
             box->selectAll();
             if (text.isEmpty())
@@ -442,7 +455,9 @@ void TestSoak::randomActions()
                 QTest::keyClicks(box, text);
             model.box[i] = text;
             ++tally.typed;
-        } else if (roll < 725) { // an arrow held down long enough to run far
+            break;
+        }
+        case Action::Hold: {
             // Half the time the user runs the highest counter back down.
             int i = random.between(0, counterCount - 1);
             if (random.chance(500))
@@ -450,12 +465,14 @@ void TestSoak::randomActions()
             const bool high = model.spin[i] < 1000 && random.chance(300);
             const int target = high ? random.between(32700, 32767) : random.between(0, 40);
             what = QStringLiteral("hold %1 until %2").arg(QLatin1String(counters[i].arrows)).arg(target);
-            m_main->arrows(counters[i].id)->setValue(target); // what a long hold arrives at
+            mainWindow()->arrows(counters[i].id)->setValue(target); // what a long hold arrives at
             if (target != model.spin[i]) {
                 model.spin[i] = target;
                 model.box[i] = QString::number(target);
             }
-        } else if (roll < 800) { // after a warning the user mends the box at fault, or the largest count
+            break;
+        }
+        case Action::Mend: {
             int worst = 0;
             int worstValue = -1;
             for (int i = 0; i < counterCount; ++i) {
@@ -468,10 +485,12 @@ void TestSoak::randomActions()
             }
             const QString text = QString::number(random.between(0, 30));
             what = QStringLiteral("mend %1 with %2").arg(QLatin1String(counters[worst].box), text);
-            typeInto(m_main->box(counters[worst].id), text);
+            typeInto(mainWindow()->box(counters[worst].id), text);
             model.box[worst] = text;
             ++tally.typed;
-        } else if (roll < 900 || (roll < 960 && !summary)) { // View Summary
+            break;
+        }
+        case Action::ViewSummary: {
             const Expected expected = expectSummary(model);
             const QStringList before = page();
             QPointer<Form2> was = summary;
@@ -480,10 +499,10 @@ void TestSoak::randomActions()
             if (!expected.page.isEmpty()) {
                 SOAK_CHECK(answers.shown.isEmpty(),
                          qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
-                SOAK_CHECK(m_windows->existingSummaryWindow(), qPrintable(fail(what + QStringLiteral(": no page"))));
+                SOAK_CHECK(summaryWindow(), qPrintable(fail(what + QStringLiteral(": no page"))));
                 if (was)
-                    SOAK_CHECK(m_windows->existingSummaryWindow() == was,
-                             qPrintable(fail(what + QStringLiteral(": the open page was replaced"))));
+                    SOAK_CHECK(summaryWindow() == was,
+                               qPrintable(fail(what + QStringLiteral(": the open page was replaced"))));
                 else
                     ++tally.reopens;
                 model.page = expected.page;
@@ -501,7 +520,7 @@ void TestSoak::randomActions()
                                                                               : QStringLiteral("which is not a number");
                     SOAK_CHECK(warning.text.contains(why),
                              qPrintable(fail(what + QStringLiteral(": warning does not say %1: %2").arg(why, warning.text))));
-                    QLineEdit *box = m_main->box(info.id);
+                    QLineEdit *box = mainWindow()->box(info.id);
                     SOAK_CHECK(QApplication::focusWidget() == box,
                              qPrintable(fail(what + QStringLiteral(": focus not on %1").arg(QLatin1String(info.box)))));
                     SOAK_CHECK(box->selectedText() == box->text(),
@@ -516,25 +535,31 @@ void TestSoak::randomActions()
                          qPrintable(fail(what + QStringLiteral(": not a warning: ") + warning.title)));
                 SOAK_CHECK(warning.text.contains(named),
                          qPrintable(fail(what + QStringLiteral(": warning does not name %1: %2").arg(named, warning.text))));
-                SOAK_CHECK(m_windows->existingSummaryWindow() == was,
-                         qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
+                SOAK_CHECK(summaryWindow() == was,
+                           qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
                 SOAK_CHECK(page() == before, qPrintable(fail(what + QStringLiteral(": a refusal changed the page"))));
             }
-        } else if (roll < 960) { // the user writes over a figure
+            break;
+        }
+        case Action::EditFigure: {
             const int figure = random.between(1, figureCount);
             const QString text = random.fieldText();
             what = QStringLiteral("type %1 into figure %2").arg(brief(text)).arg(figure);
             typeInto(summary->field(figure), text);
             (*model.page)[figure - 1] = text.left(boxLimit);
             ++tally.edits;
-        } else if (roll < 998 && summary) { // close the summary window
+            break;
+        }
+        case Action::CloseSummary: {
             what = QStringLiteral("close the summary window");
             QPointer<Form2> closing = summary;
             SOAK_CHECK(summary->close(), qPrintable(fail(what + QStringLiteral(": refused to close"))));
             QTRY_VERIFY2(!closing, qPrintable(fail(what + QStringLiteral(": never destroyed"))));
             model.page.reset();
             ++tally.closes;
-        } else if (roll >= 998 && summary) { // print, now and then: it is slow
+            break;
+        }
+        case Action::Print: {
             what = QStringLiteral("print");
             answers.printTo = printDir.filePath(QStringLiteral("page%1.pdf").arg(step));
             SOAK_CHECK(trigger(summary, QStringLiteral("f")), qPrintable(fail(what + QStringLiteral(": no Print"))));
@@ -545,13 +570,12 @@ void TestSoak::randomActions()
                      qPrintable(fail(what + QStringLiteral(": no PDF written"))));
             pdf.remove();
             ++tally.prints;
-        } else {
-            what = QStringLiteral("nothing (no summary window to act on)");
+            break;
+        }
         }
 
-        if (what.startsWith(QStringLiteral("View Summary")) || what == QStringLiteral("print")) {
-            // checked above
-        } else {
+        // View Summary and Print check their own dialogs above.
+        if (action != Action::ViewSummary && action != Action::Print) {
             SOAK_CHECK(answers.shown.isEmpty(),
                      qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
         }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace pelorin {
+
+// A font by the family the layout names; the substitutes installed by
+// installFontSubstitutes() stand in where that family is not installed.
+QFont layoutFont(const QString &family, qreal pointSize, bool bold = false);
+
+// The family used for every caption that has no font of its own.
+QFont dialogFont();
+
+// Maps the layout's font families to free fonts that Debian installs. The
+// mapping is global to the application: call it once at start-up, before
+// the first window is built.
+void installFontSubstitutes();
+
+} // namespace pelorin

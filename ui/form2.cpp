@@ -1,6 +1,7 @@
 #include "ui/form2.h"
 
 #include "ui/dialogs.h"
+#include "ui/editbox.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/summaryprint.h"
@@ -59,14 +60,6 @@ QFont headingFont()
     return layoutFont(QStringLiteral("MS Sans Serif"), 18);
 }
 
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 Form2::Form2(QWidget *parent)
@@ -77,8 +70,11 @@ Form2::Form2(QWidget *parent)
     setWindowIcon(programIcon());
 
     QWidget *client = addClientArea(this, {6660, 6060});
-    // The page is white like paper: the colour behind text in edit boxes.
-    setBackground(client, palette().color(QPalette::Base));
+    // The page and every caption on it take the colours of an edit box's
+    // background and text: white and black in the standard scheme, like
+    // paper, and always a pair that reads, whatever scheme the user runs.
+    client->setBackgroundRole(QPalette::Base);
+    client->setAutoFillBackground(true);
 
     addTitle();
     addLabel("Label2", QStringLiteral("Service Game"), headingFont(), twips(120, 600, 2535, 375));
@@ -108,7 +104,7 @@ void Form2::addTitle()
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(layoutFont(QStringLiteral("Rockwell"), 27.75));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // It stands on the page's own colour, so it needs no background of its own.
+    title->setForegroundRole(QPalette::Text);
     placeLabel(title, twips(1320, 0, 4095, 615));
     // The slab face that stands in for the title's font leaves far more room
     // above its capitals than the layout allows for, which would push the
@@ -127,9 +123,9 @@ QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The labels stand on the colour of title-bar text, white in the
-    // standard scheme, as the page around them.
-    setBackground(label, palette().color(QPalette::HighlightedText));
+    // The page's text colour: the window's own text colour need not read on
+    // the page's background.
+    label->setForegroundRole(QPalette::Text);
     placeLabel(label, box);
     return label;
 }
@@ -139,7 +135,7 @@ void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label
     const QString caption = QString::fromLatin1(info.caption);
     addLabel(label, caption, captionFont(), twips(labelBox));
 
-    auto *field = new QLineEdit(centralWidget());
+    auto *field = new EditBox(centralWidget());
     field->setObjectName(QString::fromLatin1(info.field));
     field->setAccessibleName(caption);
     field->setGeometry(twips(QRect(at, QSize(735, 285))));

@@ -1,12 +1,12 @@
 #include "ui/frmsplash.h"
 
 #include "ui/fonts.h"
+#include "ui/groupframe.h"
 #include "ui/icons.h"
 #include "ui/mainform.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -16,17 +16,16 @@ namespace pelorin {
 frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , Frame1(new QFrame(this))
+    , Frame1(new GroupFrame(QString(), this))
     , Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twips(0, 0, 7380, 4245).size());
 
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    // A plain etched frame: a group box without a caption looks the same in
-    // most styles, but some draw it from an image file, and reading that
-    // would load every image plugin before the first window is painted.
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // Drawn by the program like the main window's frames: some styles draw a
+    // group box from an image file, and reading that would load every image
+    // plugin before the first window is painted.
     Frame1->setGeometry(twips(120, 120, 7080, 4050));
 
     const QString comic = QStringLiteral("Comic Sans MS");
@@ -35,10 +34,10 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
              twips(840, 240, 5790, 765), Qt::AlignLeft | Qt::AlignTop);
     addLabel("lblCopyright", QStringLiteral("Kept by hand, point by point"), layoutFont(comic, 18),
              twips(1560, 1080, 4815, 495), Qt::AlignLeft | Qt::AlignTop);
-    addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true),
-             twips(5235, 3300, 1740, 360), Qt::AlignRight | Qt::AlignTop);
-    addLabel("lblVersion", QStringLiteral("Version 1.0"), layoutFont(arial, 12, true),
-             twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
+    addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true), twips(5235, 3300, 1740, 360),
+             Qt::AlignRight | Qt::AlignTop);
+    addLabel("lblVersion", QStringLiteral("Version 1.0"), layoutFont(arial, 12, true), twips(5700, 3660, 1275, 285),
+             Qt::AlignRight | Qt::AlignTop);
 
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

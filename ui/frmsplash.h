@@ -4,12 +4,12 @@
 
 #include <chrono>
 
-class QFrame;
 class QLabel;
 class QTimer;
 
 namespace pelorin {
 
+class GroupFrame;
 class Windows;
 
 // The title window: shown alone at start, it closes itself when its timer
@@ -32,7 +32,7 @@ private:
     void centreOnScreen();
 
     Windows &m_windows;
-    QFrame *Frame1;
+    GroupFrame *Frame1;
     QTimer *Timer1;
 };
 

@@ -1,13 +1,14 @@
 #include "ui/mainform.h"
 
 #include "ui/dialogs.h"
+#include "ui/editbox.h"
 #include "ui/form2.h"
+#include "ui/groupframe.h"
 #include "ui/icons.h"
 #include "ui/spinarrows.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -86,7 +87,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 
     QWidget *client = addClientArea(this, {6945, 4575});
 
-    QGroupBox *frames[] = {
+    GroupFrame *frames[] = {
         addFrame("Frame1", CounterGroup::ServiceGame, {120, 720, 2655, 3255}),
         addFrame("Frame2", CounterGroup::PointsLost, {3600, 720, 3015, 1335}),
         addFrame("Frame3", CounterGroup::PointsWon, {3600, 2760, 3015, 1335}),
@@ -94,7 +95,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 
     for (const CounterPlace &place : places) {
         const CounterInfo &info = counterInfo(place.id);
-        QGroupBox *frame = frames[int(info.group)];
+        GroupFrame *frame = frames[int(info.group)];
         addCaption(place.label, info, frame, place.labelBox);
         // The first counter lives inside its frame; the others lie over theirs.
         if (place.id == t1)
@@ -109,9 +110,9 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
 }
 
-QGroupBox *Mainform::addFrame(const char *name, CounterGroup group, const QRect &box)
+GroupFrame *Mainform::addFrame(const char *name, CounterGroup group, const QRect &box)
 {
-    auto *frame = new QGroupBox(groupCaption(group), centralWidget());
+    auto *frame = new GroupFrame(groupCaption(group), centralWidget());
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(twips(box));
     return frame;
@@ -137,7 +138,7 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
     counter.arrows->setAccessibleName(caption);
     counter.arrows->setGeometry(QRect(arrowsAt, twips(0, 0, 255, 255).size()));
 
-    counter.box = new QLineEdit(parent);
+    counter.box = new EditBox(parent);
     counter.box->setObjectName(QString::fromLatin1(info.box));
     counter.box->setAccessibleName(caption);
     counter.box->setGeometry(QRect(arrowsAt + twips(QPoint(boxOffset, 0)), twips(0, 0, 375, 285).size()));

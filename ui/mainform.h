@@ -8,12 +8,12 @@
 #include <array>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 
 namespace pelorin {
 
+class GroupFrame;
 class SpinArrows;
 class Windows;
 
@@ -49,7 +49,7 @@ private:
         QLineEdit *box = nullptr;
     };
 
-    QGroupBox *addFrame(const char *name, CounterGroup group, const QRect &box);
+    GroupFrame *addFrame(const char *name, CounterGroup group, const QRect &box);
     void addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt);
     void addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box);
     void buildMenus();

@@ -1,12 +1,11 @@
 #include "tests/gui/guitest.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
+#include "ui/groupframe.h"
 #include "ui/mainform.h"
 #include "ui/windows.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace pelorin;
@@ -69,14 +68,12 @@ void TestCaptions::frameTitlesFit()
     Mainform *main = windows().mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    for (const QGroupBox *frame : main->findChildren<QGroupBox *>()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        QVERIFY2(frame->rect().contains(label), qPrintable(frame->objectName()));
-        QVERIFY2(label.width() >= frame->fontMetrics().horizontalAdvance(frame->title()), qPrintable(frame->objectName()));
+    const QList<GroupFrame *> frames = main->findChildren<GroupFrame *>();
+    QCOMPARE(frames.size(), 3);
+    for (const GroupFrame *frame : frames) {
+        // The caption stands on the top line with some of the line to spare.
+        const QRect caption = frame->captionRect();
+        QVERIFY2(frame->rect().adjusted(2, 0, -2, 0).contains(caption), qPrintable(frame->objectName()));
     }
 }
 

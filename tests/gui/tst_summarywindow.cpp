@@ -254,14 +254,14 @@ void TestSummaryWindow::windowLayout()
     QCOMPARE(child<QLabel>(summary, QStringLiteral("Label21"))->text(), QStringLiteral("Pelorin Varnel"));
     QCOMPARE(QFontInfo(child<QLabel>(summary, QStringLiteral("Label1"))->font()).family(),
              QStringLiteral("Roboto Slab"));
-    // White as paper: the page stands on the colour behind edited text, the
-    // captions on the colour of title-bar text, not on the grey of dialogs.
-    QCOMPARE(summary->centralWidget()->palette().color(QPalette::Window), summary->palette().color(QPalette::Base));
-    QCOMPARE(summary->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(summary->centralWidget()->autoFillBackground());
-    const auto *caption = child<QLabel>(summary, QStringLiteral("Label4"));
-    QCOMPARE(caption->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(caption->autoFillBackground());
+    // In the standard scheme the page is white as paper, behind the captions
+    // as around them.
+    summary->show();
+    QVERIFY(QTest::qWaitForWindowExposed(summary));
+    const QImage page = summary->centralWidget()->grab().toImage();
+    const auto pixelAt = [&page](QPoint point) { return page.pixelColor(point * page.devicePixelRatio()); };
+    QCOMPARE(pixelAt({2, 2}), QColor(Qt::white));
+    QCOMPARE(pixelAt(child<QLabel>(summary, QStringLiteral("Label4"))->geometry().bottomRight()), QColor(Qt::white));
 
     for (const FigureInfo &info : figures) {
         QLineEdit *field = summary->field(info.number);

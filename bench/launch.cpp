@@ -197,8 +197,7 @@ public:
         if (!geometry || geometry->width == 0 || geometry->height == 0)
             return false;
         auto image = own(xcb_get_image_reply(
-            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, geometry->width, geometry->height, ~0u),
-            nullptr));
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
         if (!image)
             return false; // unmapped or gone meanwhile
         const uint8_t *data = xcb_get_image_data(image.get());
@@ -338,8 +337,7 @@ int main(int argc, char **argv)
             if (!options.snapshot.empty())
                 x.saveLastImage(options.snapshot);
         }
-        if (wantMain && mainPaint < 0 && !(options.skipFirst && w == firstWindow)
-            && x.title(w) == options.mainTitle)
+        if (wantMain && mainPaint < 0 && !(options.skipFirst && w == firstWindow) && x.title(w) == options.mainTitle)
             mainPaint = at;
     };
     const auto done = [&] { return firstPaint >= 0 && (!wantMain || mainPaint >= 0); };
@@ -348,8 +346,8 @@ int main(int argc, char **argv)
     while (!done()) {
         if (nowMs() - start > options.timeoutMs) {
             endChild(pid);
-            fail("timed out waiting for " + (firstPaint < 0 ? std::string("a painted window")
-                                                            : "a painted window titled " + options.mainTitle));
+            fail("timed out waiting for "
+                 + (firstPaint < 0 ? std::string("a painted window") : "a painted window titled " + options.mainTitle));
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)

@@ -44,10 +44,9 @@ struct Entry {
     int count;
 };
 constexpr Entry match[counterCount] = {
-    {CounterId::t1, 6},   {CounterId::t2, 52},  {CounterId::t3, 38},  {CounterId::t4, 3},
-    {CounterId::t5, 1},   {CounterId::t6, 33},  {CounterId::t7, 4},   {CounterId::T8, 1},
-    {CounterId::TG1, 18}, {CounterId::TG2, 22}, {CounterId::TG3, 3},
-    {CounterId::W1, 20},  {CounterId::W2, 25},  {CounterId::W3, 4},
+    {CounterId::t1, 6},  {CounterId::t2, 52}, {CounterId::t3, 38}, {CounterId::t4, 3},   {CounterId::t5, 1},
+    {CounterId::t6, 33}, {CounterId::t7, 4},  {CounterId::T8, 1},  {CounterId::TG1, 18}, {CounterId::TG2, 22},
+    {CounterId::TG3, 3}, {CounterId::W1, 20}, {CounterId::W2, 25}, {CounterId::W3, 4},
 };
 
 // The page the handler must have shown for what the boxes hold.

@@ -42,7 +42,10 @@ inline constexpr std::array<FigureInfo, figureCount> figures{{
     {17, "Text17", "Percentage of Winners    ", FigureKind::Percentage},
 }};
 
-constexpr const FigureInfo &figureInfo(int number) { return figures[number - 1]; }
+constexpr const FigureInfo &figureInfo(int number)
+{
+    return figures[number - 1];
+}
 
 // One figure of the summary page. A percentage has no value when there were
 // no serves to take it of.

@@ -15,9 +15,20 @@ inline constexpr Count maxCount = 32767;
 
 // The fourteen counters, in the order in which View Summary reads them.
 enum class CounterId {
-    t1, t2, t3, t4, t5, t6, t7, T8,
-    TG1, TG2, TG3,
-    W1, W2, W3,
+    t1,
+    t2,
+    t3,
+    t4,
+    t5,
+    t6,
+    t7,
+    T8,
+    TG1,
+    TG2,
+    TG3,
+    W1,
+    W2,
+    W3,
 };
 inline constexpr int counterCount = 14;
 inline constexpr int serviceCounterCount = 8;
@@ -26,8 +37,8 @@ enum class CounterGroup { ServiceGame, PointsLost, PointsWon };
 
 struct CounterInfo {
     CounterId id;
-    const char *box;     // name of the box that shows the count
-    const char *arrows;  // name of the spin arrows that step it
+    const char *box;    // name of the box that shows the count
+    const char *arrows; // name of the spin arrows that step it
     CounterGroup group;
     const char *caption; // text of the label beside the box
 };
@@ -62,9 +73,9 @@ QString groupCaption(CounterGroup group);
 // Why a box's text did not give a count.
 enum class ReadFailure {
     None,
-    Empty,       // nothing but blanks and invisible characters
-    NotANumber,  // no reading of the locale makes a number of it, or it is inf or nan
-    TooLarge,    // the rounded magnitude is above maxCount
+    Empty,      // nothing but blanks and invisible characters
+    NotANumber, // no reading of the locale makes a number of it, or it is inf or nan
+    TooLarge,   // the rounded magnitude is above maxCount
 };
 
 struct CountReading {

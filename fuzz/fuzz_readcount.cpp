@@ -26,10 +26,10 @@ namespace {
     std::abort();
 }
 
-#define PROPERTY(condition)                                                                                            \
-    do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            violated(#condition, text, locale);                                                                        \
+#define PROPERTY(condition)                     \
+    do {                                        \
+        if (!(condition))                       \
+            violated(#condition, text, locale); \
     } while (false)
 
 bool same(const CountReading &a, const CountReading &b)
@@ -107,16 +107,14 @@ void check(const QString &text, const QLocale &locale)
     PROPERTY(same(readCount(mapped(text, swapped(U'-', U'\u2212')), locale), reading));
     PROPERTY(same(readCount(mapped(text, swapped(U'e', U'E')), locale), reading));
     PROPERTY(same(readCount(mapped(text, swapped(U'\'', U'\u2019')), locale), reading));
-    PROPERTY(same(readCount(mapped(text,
-                                   [](char32_t c) {
-                                       return QChar::category(c) == QChar::Separator_Space ? U'\u00a0' : c;
-                                   }),
-                            locale),
-                  reading));
+    PROPERTY(same(
+        readCount(mapped(text, [](char32_t c) { return QChar::category(c) == QChar::Separator_Space ? U'\u00a0' : c; }),
+                  locale),
+        reading));
     const char32_t zero = locale.zeroDigit().toUcs4().value(0);
-    PROPERTY(same(readCount(mapped(text, [zero](char32_t c) { return c >= U'0' && c <= U'9' ? zero + (c - U'0') : c; }),
-                            locale),
-                  reading));
+    PROPERTY(same(
+        readCount(mapped(text, [zero](char32_t c) { return c >= U'0' && c <= U'9' ? zero + (c - U'0') : c; }), locale),
+        reading));
 
     // Which digits stand where never makes a number of a text, nor stops
     // one: if the text with every digit 0 reads, so does the text, or it is

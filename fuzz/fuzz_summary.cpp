@@ -131,16 +131,16 @@ QString inDigitsOf(int value, const QLocale &locale)
     std::abort();
 }
 
-#define PROPERTY(condition)                                                                                            \
-    do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            violated(#condition, counts, number, text);                                                                \
+#define PROPERTY(condition)                             \
+    do {                                                \
+        if (!(condition))                               \
+            violated(#condition, counts, number, text); \
     } while (false)
 
 void check(const Counts &counts)
 {
-    static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("de_DE")),
-                                      QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("fa_IR"))};
+    static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("ar_EG")),
+                                      QLocale(QStringLiteral("fa_IR"))};
 
     TallySheet sheet;
     for (int i = 0; i < counterCount; ++i)

@@ -33,112 +33,202 @@ void TestReadCount::reads_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("plain") << "en_US" << "7" << 7;
-    QTest::newRow("blanks around") << "en_US" << "  7 \t" << 7;
-    QTest::newRow("hyphen minus") << "en_US" << "-7" << 7;
-    QTest::newRow("plus sign") << "en_US" << "+7" << 7;
-    QTest::newRow("fraction zero") << "en_US" << "7.0" << 7;
-    QTest::newRow("zero") << "en_US" << "0" << 0;
-    QTest::newRow("negative zero") << "en_US" << "-0" << 0;
-    QTest::newRow("2.5 to even") << "en_US" << "2.5" << 2;
-    QTest::newRow("3.5 to even") << "en_US" << "3.5" << 4;
-    QTest::newRow("6.5 to even") << "en_US" << "6.5" << 6;
-    QTest::newRow("7.5 to even") << "en_US" << "7.5" << 8;
-    QTest::newRow("0.4 down") << "en_US" << "0.4" << 0;
-    QTest::newRow("0.5 to even zero") << "en_US" << "0.5" << 0;
-    QTest::newRow("-2.5 magnitude first") << "en_US" << "-2.5" << 2;
-    QTest::newRow("largest") << "en_US" << "32767" << 32767;
-    QTest::newRow("largest with fraction") << "en_US" << "32767.4" << 32767;
-    QTest::newRow("largest negative") << "en_US" << "-32767" << 32767;
-    QTest::newRow("exponent") << "en_US" << "1e3" << 1000;
-    QTest::newRow("capital exponent") << "en_US" << "1E3" << 1000;
-    QTest::newRow("group separator") << "en_US" << "1,000" << 1000;
-    QTest::newRow("unicode minus") << "en_US" << "\u22127" << 7;
+    QTest::newRow("plain") << "en_US"
+                           << "7" << 7;
+    QTest::newRow("blanks around") << "en_US"
+                                   << "  7 \t" << 7;
+    QTest::newRow("hyphen minus") << "en_US"
+                                  << "-7" << 7;
+    QTest::newRow("plus sign") << "en_US"
+                               << "+7" << 7;
+    QTest::newRow("fraction zero") << "en_US"
+                                   << "7.0" << 7;
+    QTest::newRow("zero") << "en_US"
+                          << "0" << 0;
+    QTest::newRow("negative zero") << "en_US"
+                                   << "-0" << 0;
+    QTest::newRow("2.5 to even") << "en_US"
+                                 << "2.5" << 2;
+    QTest::newRow("3.5 to even") << "en_US"
+                                 << "3.5" << 4;
+    QTest::newRow("6.5 to even") << "en_US"
+                                 << "6.5" << 6;
+    QTest::newRow("7.5 to even") << "en_US"
+                                 << "7.5" << 8;
+    QTest::newRow("0.4 down") << "en_US"
+                              << "0.4" << 0;
+    QTest::newRow("0.5 to even zero") << "en_US"
+                                      << "0.5" << 0;
+    QTest::newRow("-2.5 magnitude first") << "en_US"
+                                          << "-2.5" << 2;
+    QTest::newRow("largest") << "en_US"
+                             << "32767" << 32767;
+    QTest::newRow("largest with fraction") << "en_US"
+                                           << "32767.4" << 32767;
+    QTest::newRow("largest negative") << "en_US"
+                                      << "-32767" << 32767;
+    QTest::newRow("exponent") << "en_US"
+                              << "1e3" << 1000;
+    QTest::newRow("capital exponent") << "en_US"
+                                      << "1E3" << 1000;
+    QTest::newRow("group separator") << "en_US"
+                                     << "1,000" << 1000;
+    QTest::newRow("unicode minus") << "en_US"
+                                   << "\u22127" << 7;
 
     // Too small for a double is still a small fraction: it rounds to 0.
-    QTest::newRow("underflowing decimal") << "en_US" << "0." + QString(323, u'0') + "1" << 0;
-    QTest::newRow("underflowing exponent") << "en_US" << "1e-400" << 0;
-    QTest::newRow("negative underflow") << "en_US" << "-1e-400" << 0;
-    QTest::newRow("underflow with fraction") << "en_US" << "2.5E-999" << 0;
-    QTest::newRow("de underflow") << "de_DE" << "1,5e-400" << 0;
+    QTest::newRow("underflowing decimal") << "en_US"
+                                          << "0." + QString(323, u'0') + "1" << 0;
+    QTest::newRow("underflowing exponent") << "en_US"
+                                           << "1e-400" << 0;
+    QTest::newRow("negative underflow") << "en_US"
+                                        << "-1e-400" << 0;
+    QTest::newRow("underflow with fraction") << "en_US"
+                                             << "2.5E-999" << 0;
+    QTest::newRow("de underflow") << "de_DE"
+                                  << "1,5e-400" << 0;
 
-    QTest::newRow("de comma 7,5") << "de_DE" << "7,5" << 8;
-    QTest::newRow("de comma 2,5") << "de_DE" << "2,5" << 2;
-    QTest::newRow("de point is grouping") << "de_DE" << "7.500" << 7500;
-    QTest::newRow("de hyphen minus") << "de_DE" << "-3" << 3;
-    QTest::newRow("de exponent") << "de_DE" << "1,5e3" << 1500;
+    QTest::newRow("de comma 7,5") << "de_DE"
+                                  << "7,5" << 8;
+    QTest::newRow("de comma 2,5") << "de_DE"
+                                  << "2,5" << 2;
+    QTest::newRow("de point is grouping") << "de_DE"
+                                          << "7.500" << 7500;
+    QTest::newRow("de hyphen minus") << "de_DE"
+                                     << "-3" << 3;
+    QTest::newRow("de exponent") << "de_DE"
+                                 << "1,5e3" << 1500;
 
     // Any space a keyboard types stands for a locale's space-like group
     // separator: fr_FR writes U+202F, sv_SE U+00A0.
-    QTest::newRow("fr plain space") << "fr_FR" << "1 000" << 1000;
-    QTest::newRow("fr no-break space") << "fr_FR" << "1\u00a0000" << 1000;
-    QTest::newRow("fr narrow no-break space") << "fr_FR" << "1\u202f000" << 1000;
-    QTest::newRow("fr thin space") << "fr_FR" << "1\u2009000" << 1000;
-    QTest::newRow("fr comma") << "fr_FR" << "7,5" << 8;
-    QTest::newRow("fr exponent") << "fr_FR" << "1e3" << 1000;
-    QTest::newRow("sv plain space") << "sv_SE" << "1 000" << 1000;
-    QTest::newRow("sv no-break space") << "sv_SE" << "1\u00a0000" << 1000;
-    QTest::newRow("sv narrow no-break space") << "sv_SE" << "1\u202f000" << 1000;
-    QTest::newRow("sv figure space") << "sv_SE" << "12\u2007345" << 12345;
-    QTest::newRow("sv unicode minus") << "sv_SE" << "\u22124" << 4;
-    QTest::newRow("sv hyphen minus") << "sv_SE" << "-4" << 4;
-    QTest::newRow("sv hyphen minus fraction") << "sv_SE" << "-4,5" << 4;
-    QTest::newRow("sv exponent") << "sv_SE" << "1e3" << 1000;
-    QTest::newRow("sv capital exponent") << "sv_SE" << "1E3" << 1000;
-    QTest::newRow("sv own exponent") << "sv_SE" << "1,5\u00d710^3" << 1500;
-    QTest::newRow("sv own negative exponent") << "sv_SE" << "25000\u00d710^\u22123" << 25;
+    QTest::newRow("fr plain space") << "fr_FR"
+                                    << "1 000" << 1000;
+    QTest::newRow("fr no-break space") << "fr_FR"
+                                       << "1\u00a0000" << 1000;
+    QTest::newRow("fr narrow no-break space") << "fr_FR"
+                                              << "1\u202f000" << 1000;
+    QTest::newRow("fr thin space") << "fr_FR"
+                                   << "1\u2009000" << 1000;
+    QTest::newRow("fr comma") << "fr_FR"
+                              << "7,5" << 8;
+    QTest::newRow("fr exponent") << "fr_FR"
+                                 << "1e3" << 1000;
+    QTest::newRow("sv plain space") << "sv_SE"
+                                    << "1 000" << 1000;
+    QTest::newRow("sv no-break space") << "sv_SE"
+                                       << "1\u00a0000" << 1000;
+    QTest::newRow("sv narrow no-break space") << "sv_SE"
+                                              << "1\u202f000" << 1000;
+    QTest::newRow("sv figure space") << "sv_SE"
+                                     << "12\u2007345" << 12345;
+    QTest::newRow("sv unicode minus") << "sv_SE"
+                                      << "\u22124" << 4;
+    QTest::newRow("sv hyphen minus") << "sv_SE"
+                                     << "-4" << 4;
+    QTest::newRow("sv hyphen minus fraction") << "sv_SE"
+                                              << "-4,5" << 4;
+    QTest::newRow("sv exponent") << "sv_SE"
+                                 << "1e3" << 1000;
+    QTest::newRow("sv capital exponent") << "sv_SE"
+                                         << "1E3" << 1000;
+    QTest::newRow("sv own exponent") << "sv_SE"
+                                     << "1,5\u00d710^3" << 1500;
+    QTest::newRow("sv own negative exponent") << "sv_SE"
+                                              << "25000\u00d710^\u22123" << 25;
 
     // de_CH writes U+2019; a Swiss keyboard types the straight apostrophe.
-    QTest::newRow("ch typographic apostrophe") << "de_CH" << "1\u2019000" << 1000;
-    QTest::newRow("ch straight apostrophe") << "de_CH" << "1'000" << 1000;
-    QTest::newRow("ch point") << "de_CH" << "7.5" << 8;
+    QTest::newRow("ch typographic apostrophe") << "de_CH"
+                                               << "1\u2019000" << 1000;
+    QTest::newRow("ch straight apostrophe") << "de_CH"
+                                            << "1'000" << 1000;
+    QTest::newRow("ch point") << "de_CH"
+                              << "7.5" << 8;
 
     // ar_EG: Arabic-Indic digits, U+066B and U+066C, a minus led by U+061C.
-    QTest::newRow("ar own digits") << "ar_EG" << "\u0664\u0668" << 48;
-    QTest::newRow("ar own decimal") << "ar_EG" << "\u0667\u066b\u0665" << 8;
-    QTest::newRow("ar plain digits own decimal") << "ar_EG" << "7\u066b5" << 8;
-    QTest::newRow("ar plain point") << "ar_EG" << "7.5" << 8;
-    QTest::newRow("ar own digits plain point") << "ar_EG" << "\u0667.\u0665" << 8;
-    QTest::newRow("ar own grouping") << "ar_EG" << "\u0661\u066c\u0660\u0660\u0660" << 1000;
-    QTest::newRow("ar plain grouping") << "ar_EG" << "1,000" << 1000;
-    QTest::newRow("ar keypad digit among own") << "ar_EG" << "\u06612" << 12;
-    QTest::newRow("ar own negative") << "ar_EG" << "\u061c-\u0663" << 3;
-    QTest::newRow("ar own negative fraction") << "ar_EG" << "\u061c-\u0663\u066b\u0665" << 4;
-    QTest::newRow("ar hyphen") << "ar_EG" << "-\u0663" << 3;
-    QTest::newRow("ar unicode minus") << "ar_EG" << "\u2212\u0663" << 3;
-    QTest::newRow("ar own plus") << "ar_EG" << "\u061c+\u0663" << 3;
-    QTest::newRow("ar largest") << "ar_EG" << "\u0663\u0662\u0667\u0666\u0667" << 32767;
-    QTest::newRow("ar exponent") << "ar_EG" << "\u0661e\u0663" << 1000;
-    QTest::newRow("ar own exponent") << "ar_EG" << "\u0661\u0627\u0633\u0663" << 1000;
-    QTest::newRow("ar own underflow") << "ar_EG" << "\u0661\u0627\u0633\u061c-\u0664\u0660\u0660" << 0;
-    QTest::newRow("ar own negative exponent") << "ar_EG" << "\u0665\u0660\u0660\u0627\u0633\u061c-\u0662" << 5;
+    QTest::newRow("ar own digits") << "ar_EG"
+                                   << "\u0664\u0668" << 48;
+    QTest::newRow("ar own decimal") << "ar_EG"
+                                    << "\u0667\u066b\u0665" << 8;
+    QTest::newRow("ar plain digits own decimal") << "ar_EG"
+                                                 << "7\u066b5" << 8;
+    QTest::newRow("ar plain point") << "ar_EG"
+                                    << "7.5" << 8;
+    QTest::newRow("ar own digits plain point") << "ar_EG"
+                                               << "\u0667.\u0665" << 8;
+    QTest::newRow("ar own grouping") << "ar_EG"
+                                     << "\u0661\u066c\u0660\u0660\u0660" << 1000;
+    QTest::newRow("ar plain grouping") << "ar_EG"
+                                       << "1,000" << 1000;
+    QTest::newRow("ar keypad digit among own") << "ar_EG"
+                                               << "\u06612" << 12;
+    QTest::newRow("ar own negative") << "ar_EG"
+                                     << "\u061c-\u0663" << 3;
+    QTest::newRow("ar own negative fraction") << "ar_EG"
+                                              << "\u061c-\u0663\u066b\u0665" << 4;
+    QTest::newRow("ar hyphen") << "ar_EG"
+                               << "-\u0663" << 3;
+    QTest::newRow("ar unicode minus") << "ar_EG"
+                                      << "\u2212\u0663" << 3;
+    QTest::newRow("ar own plus") << "ar_EG"
+                                 << "\u061c+\u0663" << 3;
+    QTest::newRow("ar largest") << "ar_EG"
+                                << "\u0663\u0662\u0667\u0666\u0667" << 32767;
+    QTest::newRow("ar exponent") << "ar_EG"
+                                 << "\u0661e\u0663" << 1000;
+    QTest::newRow("ar own exponent") << "ar_EG"
+                                     << "\u0661\u0627\u0633\u0663" << 1000;
+    QTest::newRow("ar own underflow") << "ar_EG"
+                                      << "\u0661\u0627\u0633\u061c-\u0664\u0660\u0660" << 0;
+    QTest::newRow("ar own negative exponent") << "ar_EG"
+                                              << "\u0665\u0660\u0660\u0627\u0633\u061c-\u0662" << 5;
 
     // fa_IR: Extended Arabic-Indic digits, a minus of U+200E and U+2212.
-    QTest::newRow("fa own digits") << "fa_IR" << "\u06f4\u06f8" << 48;
-    QTest::newRow("fa own decimal") << "fa_IR" << "\u06f7\u066b\u06f5" << 8;
-    QTest::newRow("fa plain point") << "fa_IR" << "7.5" << 8;
-    QTest::newRow("fa own digits plain point") << "fa_IR" << "\u06f7.\u06f5" << 8;
-    QTest::newRow("fa own grouping") << "fa_IR" << "\u06f1\u066c\u06f0\u06f0\u06f0" << 1000;
-    QTest::newRow("fa own negative") << "fa_IR" << "\u200e\u2212\u06f3" << 3;
-    QTest::newRow("fa hyphen") << "fa_IR" << "-\u06f3" << 3;
-    QTest::newRow("fa exponent") << "fa_IR" << "\u06f1E\u06f3" << 1000;
-    QTest::newRow("fa own exponent") << "fa_IR" << "\u06f1\u00d7\u06f1\u06f0^\u06f3" << 1000;
-    QTest::newRow("fa own exponent in plain digits") << "fa_IR" << "1\u00d710^3" << 1000;
+    QTest::newRow("fa own digits") << "fa_IR"
+                                   << "\u06f4\u06f8" << 48;
+    QTest::newRow("fa own decimal") << "fa_IR"
+                                    << "\u06f7\u066b\u06f5" << 8;
+    QTest::newRow("fa plain point") << "fa_IR"
+                                    << "7.5" << 8;
+    QTest::newRow("fa own digits plain point") << "fa_IR"
+                                               << "\u06f7.\u06f5" << 8;
+    QTest::newRow("fa own grouping") << "fa_IR"
+                                     << "\u06f1\u066c\u06f0\u06f0\u06f0" << 1000;
+    QTest::newRow("fa own negative") << "fa_IR"
+                                     << "\u200e\u2212\u06f3" << 3;
+    QTest::newRow("fa hyphen") << "fa_IR"
+                               << "-\u06f3" << 3;
+    QTest::newRow("fa exponent") << "fa_IR"
+                                 << "\u06f1E\u06f3" << 1000;
+    QTest::newRow("fa own exponent") << "fa_IR"
+                                     << "\u06f1\u00d7\u06f1\u06f0^\u06f3" << 1000;
+    QTest::newRow("fa own exponent in plain digits") << "fa_IR"
+                                                     << "1\u00d710^3" << 1000;
 
     // Invisible format and control characters are no part of the number.
-    QTest::newRow("left-to-right mark") << "en_US" << "\u200e3" << 3;
-    QTest::newRow("right-to-left mark") << "en_US" << "3\u200f" << 3;
-    QTest::newRow("zero-width space") << "en_US" << "\u200b3" << 3;
-    QTest::newRow("byte order mark") << "en_US" << "\ufeff3" << 3;
+    QTest::newRow("left-to-right mark") << "en_US"
+                                        << "\u200e3" << 3;
+    QTest::newRow("right-to-left mark") << "en_US"
+                                        << "3\u200f" << 3;
+    QTest::newRow("zero-width space") << "en_US"
+                                      << "\u200b3" << 3;
+    QTest::newRow("byte order mark") << "en_US"
+                                     << "\ufeff3" << 3;
     QTest::newRow("NUL") << QString("en_US") << QString(QChar(0)) + "3" << 3;
-    QTest::newRow("escape") << "en_US" << "\u001b3" << 3;
-    QTest::newRow("right-to-left override") << "en_US" << "\u202e12\u202c" << 12;
-    QTest::newRow("isolates") << "en_US" << "\u20683\u2069" << 3;
-    QTest::newRow("soft hyphen inside") << "en_US" << "1\u00ad000" << 1000;
-    QTest::newRow("zero-width joiner inside") << "en_US" << "7\u200d.5" << 8;
+    QTest::newRow("escape") << "en_US"
+                            << "\u001b3" << 3;
+    QTest::newRow("right-to-left override") << "en_US"
+                                            << "\u202e12\u202c" << 12;
+    QTest::newRow("isolates") << "en_US"
+                              << "\u20683\u2069" << 3;
+    QTest::newRow("soft hyphen inside") << "en_US"
+                                        << "1\u00ad000" << 1000;
+    QTest::newRow("zero-width joiner inside") << "en_US"
+                                              << "7\u200d.5" << 8;
     QTest::newRow("tag character") << "en_US" << QString::fromUcs4(U"\U000e00413") << 3;
-    QTest::newRow("marks around blanks") << "en_US" << " \u200e 3 \u200f " << 3;
-    QTest::newRow("fr mark beside group") << "fr_FR" << "1\u200e\u00a0000" << 1000;
+    QTest::newRow("marks around blanks") << "en_US"
+                                         << " \u200e 3 \u200f " << 3;
+    QTest::newRow("fr mark beside group") << "fr_FR"
+                                          << "1\u200e\u00a0000" << 1000;
 }
 
 void TestReadCount::reads()
@@ -159,59 +249,106 @@ void TestReadCount::fails_data()
     QTest::addColumn<ReadFailure>("failure");
     QTest::addColumn<bool>("negative");
 
-    QTest::newRow("empty") << "en_US" << "" << ReadFailure::Empty << false;
-    QTest::newRow("blanks") << "en_US" << "   " << ReadFailure::Empty << false;
-    QTest::newRow("tab and newline") << "en_US" << "\t\n" << ReadFailure::Empty << false;
-    QTest::newRow("only a mark") << "en_US" << "\u200e" << ReadFailure::Empty << false;
+    QTest::newRow("empty") << "en_US"
+                           << "" << ReadFailure::Empty << false;
+    QTest::newRow("blanks") << "en_US"
+                            << "   " << ReadFailure::Empty << false;
+    QTest::newRow("tab and newline") << "en_US"
+                                     << "\t\n"
+                                     << ReadFailure::Empty << false;
+    QTest::newRow("only a mark") << "en_US"
+                                 << "\u200e" << ReadFailure::Empty << false;
     QTest::newRow("only NUL and blanks") << QString("en_US") << " " + QString(QChar(0)) + " " << ReadFailure::Empty
                                          << false;
-    QTest::newRow("letters") << "en_US" << "abc" << ReadFailure::NotANumber << false;
-    QTest::newRow("trailing letters") << "en_US" << "7a" << ReadFailure::NotANumber << false;
-    QTest::newRow("two numbers") << "en_US" << "7 8" << ReadFailure::NotANumber << false;
-    QTest::newRow("nan") << "en_US" << "nan" << ReadFailure::NotANumber << false;
-    QTest::newRow("NaN") << "en_US" << "NaN" << ReadFailure::NotANumber << false;
-    QTest::newRow("inf") << "en_US" << "inf" << ReadFailure::NotANumber << false;
-    QTest::newRow("-inf") << "en_US" << "-inf" << ReadFailure::NotANumber << false;
-    QTest::newRow("lone minus") << "en_US" << "-" << ReadFailure::NotANumber << false;
-    QTest::newRow("double minus") << "en_US" << "--7" << ReadFailure::NotANumber << false;
-    QTest::newRow("lone exponent") << "en_US" << "1e" << ReadFailure::NotANumber << false;
-    QTest::newRow("hexadecimal") << "en_US" << "0x10" << ReadFailure::NotANumber << false;
-    QTest::newRow("mark hides no letter") << "en_US" << "3\u200bx" << ReadFailure::NotANumber << false;
-    QTest::newRow("fullwidth digit") << "en_US" << "\uff15" << ReadFailure::NotANumber << false;
-    QTest::newRow("other locale's digits") << "en_US" << "\u0663" << ReadFailure::NotANumber << false;
-    QTest::newRow("underflow with letters") << "en_US" << "1e-400x" << ReadFailure::NotANumber << false;
+    QTest::newRow("letters") << "en_US"
+                             << "abc" << ReadFailure::NotANumber << false;
+    QTest::newRow("trailing letters") << "en_US"
+                                      << "7a" << ReadFailure::NotANumber << false;
+    QTest::newRow("two numbers") << "en_US"
+                                 << "7 8" << ReadFailure::NotANumber << false;
+    QTest::newRow("nan") << "en_US"
+                         << "nan" << ReadFailure::NotANumber << false;
+    QTest::newRow("NaN") << "en_US"
+                         << "NaN" << ReadFailure::NotANumber << false;
+    QTest::newRow("inf") << "en_US"
+                         << "inf" << ReadFailure::NotANumber << false;
+    QTest::newRow("-inf") << "en_US"
+                          << "-inf" << ReadFailure::NotANumber << false;
+    QTest::newRow("lone minus") << "en_US"
+                                << "-" << ReadFailure::NotANumber << false;
+    QTest::newRow("double minus") << "en_US"
+                                  << "--7" << ReadFailure::NotANumber << false;
+    QTest::newRow("lone exponent") << "en_US"
+                                   << "1e" << ReadFailure::NotANumber << false;
+    QTest::newRow("hexadecimal") << "en_US"
+                                 << "0x10" << ReadFailure::NotANumber << false;
+    QTest::newRow("mark hides no letter") << "en_US"
+                                          << "3\u200bx" << ReadFailure::NotANumber << false;
+    QTest::newRow("fullwidth digit") << "en_US"
+                                     << "\uff15" << ReadFailure::NotANumber << false;
+    QTest::newRow("other locale's digits") << "en_US"
+                                           << "\u0663" << ReadFailure::NotANumber << false;
+    QTest::newRow("underflow with letters") << "en_US"
+                                            << "1e-400x" << ReadFailure::NotANumber << false;
 
     // What no reading of the locale allows stays refused.
-    QTest::newRow("de point fraction") << "de_DE" << "7.5" << ReadFailure::NotANumber << false;
-    QTest::newRow("en comma fraction") << "en_US" << "7,5" << ReadFailure::NotANumber << false;
-    QTest::newRow("en space is no grouping") << "en_US" << "1 000" << ReadFailure::NotANumber << false;
-    QTest::newRow("de space is no grouping") << "de_DE" << "1 000" << ReadFailure::NotANumber << false;
-    QTest::newRow("en apostrophe is no grouping") << "en_US" << "1'000" << ReadFailure::NotANumber << false;
-    QTest::newRow("fr point") << "fr_FR" << "7.5" << ReadFailure::NotANumber << false;
-    QTest::newRow("fr misplaced group") << "fr_FR" << "1 00" << ReadFailure::NotANumber << false;
-    QTest::newRow("sv two numbers") << "sv_SE" << "7 , 5" << ReadFailure::NotANumber << false;
-    QTest::newRow("ch comma") << "de_CH" << "1,000" << ReadFailure::NotANumber << false;
-    QTest::newRow("ch misplaced apostrophe") << "de_CH" << "10'00" << ReadFailure::NotANumber << false;
-    QTest::newRow("ar plain comma fraction") << "ar_EG" << "7,5" << ReadFailure::NotANumber << false;
-    QTest::newRow("ar two points") << "ar_EG" << "7.5.1" << ReadFailure::NotANumber << false;
-    QTest::newRow("fa two minus signs") << "fa_IR" << "\u200e\u2212-\u06f3" << ReadFailure::NotANumber << false;
+    QTest::newRow("de point fraction") << "de_DE"
+                                       << "7.5" << ReadFailure::NotANumber << false;
+    QTest::newRow("en comma fraction") << "en_US"
+                                       << "7,5" << ReadFailure::NotANumber << false;
+    QTest::newRow("en space is no grouping") << "en_US"
+                                             << "1 000" << ReadFailure::NotANumber << false;
+    QTest::newRow("de space is no grouping") << "de_DE"
+                                             << "1 000" << ReadFailure::NotANumber << false;
+    QTest::newRow("en apostrophe is no grouping") << "en_US"
+                                                  << "1'000" << ReadFailure::NotANumber << false;
+    QTest::newRow("fr point") << "fr_FR"
+                              << "7.5" << ReadFailure::NotANumber << false;
+    QTest::newRow("fr misplaced group") << "fr_FR"
+                                        << "1 00" << ReadFailure::NotANumber << false;
+    QTest::newRow("sv two numbers") << "sv_SE"
+                                    << "7 , 5" << ReadFailure::NotANumber << false;
+    QTest::newRow("ch comma") << "de_CH"
+                              << "1,000" << ReadFailure::NotANumber << false;
+    QTest::newRow("ch misplaced apostrophe") << "de_CH"
+                                             << "10'00" << ReadFailure::NotANumber << false;
+    QTest::newRow("ar plain comma fraction") << "ar_EG"
+                                             << "7,5" << ReadFailure::NotANumber << false;
+    QTest::newRow("ar two points") << "ar_EG"
+                                   << "7.5.1" << ReadFailure::NotANumber << false;
+    QTest::newRow("fa two minus signs") << "fa_IR"
+                                        << "\u200e\u2212-\u06f3" << ReadFailure::NotANumber << false;
 
-    QTest::newRow("32767.5 rounds over") << "en_US" << "32767.5" << ReadFailure::TooLarge << false;
-    QTest::newRow("32768") << "en_US" << "32768" << ReadFailure::TooLarge << false;
-    QTest::newRow("-32768") << "en_US" << "-32768" << ReadFailure::TooLarge << true;
-    QTest::newRow("40000") << "en_US" << "40000" << ReadFailure::TooLarge << false;
-    QTest::newRow("-40000") << "en_US" << "-40000" << ReadFailure::TooLarge << true;
-    QTest::newRow("1e9") << "en_US" << "1e9" << ReadFailure::TooLarge << false;
-    QTest::newRow("1e308") << "en_US" << "1e308" << ReadFailure::TooLarge << false;
-    QTest::newRow("1e309 beyond a double") << "en_US" << "1e309" << ReadFailure::TooLarge << false;
-    QTest::newRow("-1e309 beyond a double") << "en_US" << "-1e309" << ReadFailure::TooLarge << true;
-    QTest::newRow("1e999") << "en_US" << "1e999" << ReadFailure::TooLarge << false;
-    QTest::newRow("400 digits") << "en_US" << "1" + QString(400, u'0') << ReadFailure::TooLarge << false;
-    QTest::newRow("ar own negative too large") << "ar_EG" << "\u061c-\u0664\u0660\u0660\u0660\u0660"
-                                               << ReadFailure::TooLarge << true;
-    QTest::newRow("fa own negative too large") << "fa_IR" << "\u200e\u2212\u06f4\u06f0\u06f0\u06f0\u06f0"
-                                               << ReadFailure::TooLarge << true;
-    QTest::newRow("sv own exponent too large") << "sv_SE" << "1\u00d710^999" << ReadFailure::TooLarge << false;
+    QTest::newRow("32767.5 rounds over") << "en_US"
+                                         << "32767.5" << ReadFailure::TooLarge << false;
+    QTest::newRow("32768") << "en_US"
+                           << "32768" << ReadFailure::TooLarge << false;
+    QTest::newRow("-32768") << "en_US"
+                            << "-32768" << ReadFailure::TooLarge << true;
+    QTest::newRow("40000") << "en_US"
+                           << "40000" << ReadFailure::TooLarge << false;
+    QTest::newRow("-40000") << "en_US"
+                            << "-40000" << ReadFailure::TooLarge << true;
+    QTest::newRow("1e9") << "en_US"
+                         << "1e9" << ReadFailure::TooLarge << false;
+    QTest::newRow("1e308") << "en_US"
+                           << "1e308" << ReadFailure::TooLarge << false;
+    QTest::newRow("1e309 beyond a double") << "en_US"
+                                           << "1e309" << ReadFailure::TooLarge << false;
+    QTest::newRow("-1e309 beyond a double") << "en_US"
+                                            << "-1e309" << ReadFailure::TooLarge << true;
+    QTest::newRow("1e999") << "en_US"
+                           << "1e999" << ReadFailure::TooLarge << false;
+    QTest::newRow("400 digits") << "en_US"
+                                << "1" + QString(400, u'0') << ReadFailure::TooLarge << false;
+    QTest::newRow("ar own negative too large")
+        << "ar_EG"
+        << "\u061c-\u0664\u0660\u0660\u0660\u0660" << ReadFailure::TooLarge << true;
+    QTest::newRow("fa own negative too large")
+        << "fa_IR"
+        << "\u200e\u2212\u06f4\u06f0\u06f0\u06f0\u06f0" << ReadFailure::TooLarge << true;
+    QTest::newRow("sv own exponent too large") << "sv_SE"
+                                               << "1\u00d710^999" << ReadFailure::TooLarge << false;
 }
 
 void TestReadCount::fails()
@@ -280,16 +417,26 @@ void TestReadCount::showsInvisibleCharacters_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("plain") << "abc" << "abc";
-    QTest::newRow("blanks stay") << " 1\u00a0000\u202f" << " 1\u00a0000\u202f";
-    QTest::newRow("own digits stay") << "\u0664\u066b\u0665" << "\u0664\u066b\u0665";
-    QTest::newRow("NUL") << QString(QChar(0)) + "3" << "<U+0000>3";
-    QTest::newRow("left-to-right mark") << "\u200e3" << "<U+200E>3";
-    QTest::newRow("zero-width space") << "\u200b3" << "<U+200B>3";
-    QTest::newRow("right-to-left override") << "\u202eabc" << "<U+202E>abc";
-    QTest::newRow("isolate") << "\u2067abc" << "<U+2067>abc";
-    QTest::newRow("tab and newline") << "1\t2\n" << "1<U+0009>2<U+000A>";
-    QTest::newRow("line separator") << "1\u20282" << "1<U+2028>2";
+    QTest::newRow("plain") << "abc"
+                           << "abc";
+    QTest::newRow("blanks stay") << " 1\u00a0000\u202f"
+                                 << " 1\u00a0000\u202f";
+    QTest::newRow("own digits stay") << "\u0664\u066b\u0665"
+                                     << "\u0664\u066b\u0665";
+    QTest::newRow("NUL") << QString(QChar(0)) + "3"
+                         << "<U+0000>3";
+    QTest::newRow("left-to-right mark") << "\u200e3"
+                                        << "<U+200E>3";
+    QTest::newRow("zero-width space") << "\u200b3"
+                                      << "<U+200B>3";
+    QTest::newRow("right-to-left override") << "\u202eabc"
+                                            << "<U+202E>abc";
+    QTest::newRow("isolate") << "\u2067abc"
+                             << "<U+2067>abc";
+    QTest::newRow("tab and newline") << "1\t2\n"
+                                     << "1<U+0009>2<U+000A>";
+    QTest::newRow("line separator") << "1\u20282"
+                                    << "1<U+2028>2";
     QTest::newRow("tag character") << QString::fromUcs4(U"\U000e0041x") << "<U+E0041>x";
     QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\ufffd";
 }

@@ -59,31 +59,42 @@ void TestSummary::pages_data()
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("one first-serve ace")
-        << QList<int>{1}
-        << QStringList{"1", "1", "100", "0", "0", "0", "1", "100", "0", "0", "1", "1", "0", "0", "0", "1", "100"};
+    QTest::newRow("one first-serve ace") << QList<int>{
+        1} << QStringList{"1", "1", "100", "0", "0", "0", "1", "100", "0", "0", "1", "1", "0", "0", "0", "1", "100"};
     QTest::newRow("a whole match") << workedMatch << workedMatchPage;
     QTest::newRow("winners above 100 percent")
         << QList<int>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}
         << QStringList{"2", "2", "100", "0", "0", "0", "0", "0", "0", "0", "5", "5", "0", "0", "0", "5", "250"};
     // (14 / 27) * 100 reads ...518; 14 * 100 / 27 would read ...519.
-    QTest::newRow("quotient first")
-        << QList<int>{0, 13, 14}
-        << QStringList{"27", "13", "48.1481481481481", "14", "51.8518518518518", "0", "0", "0", "14",
-                       "51.8518518518518", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("quotient first") << QList<int>{0, 13, 14}
+                                    << QStringList{"27",
+                                                   "13",
+                                                   "48.1481481481481",
+                                                   "14",
+                                                   "51.8518518518518",
+                                                   "0",
+                                                   "0",
+                                                   "0",
+                                                   "14",
+                                                   "51.8518518518518",
+                                                   "0",
+                                                   "0",
+                                                   "0",
+                                                   "0",
+                                                   "0",
+                                                   "0",
+                                                   "0"};
     QTest::newRow("no serves but rallies")
         << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5}
         << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-", "21", "12", "9", "4", "-", "6", "-"};
-    QTest::newRow("nothing counted")
-        << QList<int>{}
-        << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-", "0", "0", "0", "0", "-", "0", "-"};
-    QTest::newRow("lets only")
-        << QList<int>{0, 0, 0, 3, 0, 0, 0, 1}
-        << QStringList{"4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    QTest::newRow("largest serve total")
-        << QList<int>{32767}
-        << QStringList{"32767", "32767", "100", "0", "0", "0", "32767", "100", "0", "0",
-                       "32767", "32767", "0", "0", "0", "32767", "100"};
+    QTest::newRow("nothing counted") << QList<int>{} << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0",
+                                                                    "-", "0", "0", "0", "0", "-", "0", "-"};
+    QTest::newRow("lets only") << QList<int>{0, 0, 0, 3, 0, 0, 0, 1}
+                               << QStringList{"4", "0", "0", "0", "0", "0", "0", "0", "0",
+                                              "0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("largest serve total") << QList<int>{32767}
+                                         << QStringList{"32767", "32767", "100",   "0", "0", "0", "32767", "100", "0",
+                                                        "0",     "32767", "32767", "0", "0", "0", "32767", "100"};
 }
 
 void TestSummary::pages()

@@ -51,7 +51,7 @@ constexpr int boxOffset = 240;
 
 // The focus walks the counters in this order, from t1.
 constexpr const char *focusOrder[] = {
-    "t1", "S1", "t2", "S2", "t3", "S3", "t5", "S5", "t6", "S6", "S7", "t7", "S4", "t4",
+    "t1", "S1", "t2",  "S2",  "t3",  "S3",  "t5",  "S5",  "t6", "S6",  "S7", "t7",  "S4", "t4",
     "S8", "T8", "SG1", "TG1", "SG2", "TG2", "SG3", "TG3", "W1", "SW1", "W2", "SW3", "W3", "SW4",
 };
 
@@ -227,19 +227,21 @@ bool Mainform::readCounters(TallySheet &sheet, int from, int to)
 
 void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
 {
-    warn(this, QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
-                              "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
-                   .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
-                        visibleText(shortened(counter.box->text())), readFailureText(reading)));
+    warn(this,
+         QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
+                        "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
+             .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
+                  visibleText(shortened(counter.box->text())), readFailureText(reading)));
     counter.box->setFocus();
     counter.box->selectAll();
 }
 
 void Mainform::refuseTotal(int figure)
 {
-    warn(this, QStringLiteral("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
-                              "The summary page was not changed.")
-                   .arg(QString::fromLatin1(figureInfo(figure).caption).trimmed()));
+    warn(this,
+         QStringLiteral("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
+                        "The summary page was not changed.")
+             .arg(QString::fromLatin1(figureInfo(figure).caption).trimmed()));
 }
 
 void Mainform::Exit_Click()

@@ -20,13 +20,13 @@ constexpr qreal unitsPerPixel = 20;
 constexpr qreal pixelsPerPoint = 96.0 / 72.0;
 
 // How the window's page is fitted to paper.
-constexpr qreal fieldPadding = 4;     // pixels between a field's frame and its text
-constexpr qreal fieldLeading = 1;     // pixels above and below a field's lines
-constexpr qreal widestField = 160;    // pixels a field may grow to, to fit its text on one line
-constexpr int fieldLines = 3;         // a longer text wraps onto this many lines at most
-constexpr qreal smallestPrint = 8;    // points: no text is printed smaller
-constexpr qreal largestScale = 1.5;   // the page grows no more than this to fill the paper
-constexpr qreal paperMargin = 36;     // points kept clear inside the printable area
+constexpr qreal fieldPadding = 4;   // pixels between a field's frame and its text
+constexpr qreal fieldLeading = 1;   // pixels above and below a field's lines
+constexpr qreal widestField = 160;  // pixels a field may grow to, to fit its text on one line
+constexpr int fieldLines = 3;       // a longer text wraps onto this many lines at most
+constexpr qreal smallestPrint = 8;  // points: no text is printed smaller
+constexpr qreal largestScale = 1.5; // the page grows no more than this to fill the paper
+constexpr qreal paperMargin = 36;   // points kept clear inside the printable area
 
 // A text as it goes on paper, in window pixels.
 struct PaperText {
@@ -56,7 +56,10 @@ QRectF inUnits(const QRectF &box)
 class Measure
 {
 public:
-    explicit Measure(const QFont &font) : m_metrics(inUnits(font)) {}
+    explicit Measure(const QFont &font)
+        : m_metrics(inUnits(font))
+    {
+    }
 
     qreal width(const QString &text) const { return m_metrics.horizontalAdvance(text) / unitsPerPixel; }
     qreal lineSpacing() const { return m_metrics.lineSpacing() / unitsPerPixel; }
@@ -173,7 +176,8 @@ PaperPage layOut(const PrintedPage &page)
     const auto shiftRight = [&](const QRectF &box) {
         if (box.left() < dividerX && box.right() > dividerX) // across both columns: keeps to the middle
             return grownBy * fieldEdges.size() / 2;
-        return grownBy * std::count_if(fieldEdges.begin(), fieldEdges.end(), [&](qreal edge) { return box.left() >= edge; });
+        return grownBy
+            * std::count_if(fieldEdges.begin(), fieldEdges.end(), [&](qreal edge) { return box.left() >= edge; });
     };
     const auto shiftDown = [&](const QRectF &box) {
         qreal shift = 0;

@@ -159,9 +159,9 @@ void TestMainform::wheelChangesNothing()
 
 void TestMainform::focusOrder()
 {
-    const QStringList expected = QStringLiteral(
-        "t1 S1 t2 S2 t3 S3 t5 S5 t6 S6 S7 t7 S4 t4 S8 T8 SG1 TG1 SG2 TG2 SG3 TG3 W1 SW1 W2 SW3 W3 SW4")
-                                     .split(QLatin1Char(' '));
+    const QStringList expected =
+        QStringLiteral("t1 S1 t2 S2 t3 S3 t5 S5 t6 S6 S7 t7 S4 t4 S8 T8 SG1 TG1 SG2 TG2 SG3 TG3 W1 SW1 W2 SW3 W3 SW4")
+            .split(QLatin1Char(' '));
     QCOMPARE(tabWalk(mainWindow(), int(expected.size())), expected);
 }
 

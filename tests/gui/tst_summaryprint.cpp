@@ -33,7 +33,8 @@ QString runTool(const QString &program, const QStringList &arguments)
     QProcess tool;
     tool.start(program, arguments);
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        qWarning("%s failed (poppler-utils installed?): %s", qPrintable(program), tool.readAllStandardError().constData());
+        qWarning("%s failed (poppler-utils installed?): %s", qPrintable(program),
+                 tool.readAllStandardError().constData());
         return {};
     }
     return QString::fromUtf8(tool.readAllStandardOutput());
@@ -42,7 +43,8 @@ QString runTool(const QString &program, const QStringList &arguments)
 // pdftotext -bbox-layout: every word with its box, and the number of pages.
 QList<Word> printedWords(const QString &pdf, int &pages)
 {
-    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
+    QXmlStreamReader xml(
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
     QList<Word> words;
     pages = 0;
     while (xml.readNextStartElement() || !xml.atEnd()) {
@@ -66,8 +68,9 @@ constexpr int pixelsPerPoint = 2;
 QImage renderedSheet(const QString &pdf, const QString &dir)
 {
     const QString stem = dir + QStringLiteral("/sheet");
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         QStringLiteral("-r"), QString::number(72 * pixelsPerPoint), pdf, stem});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+             QString::number(72 * pixelsPerPoint), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -139,8 +142,8 @@ void TestSummaryPrint::paperPage_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<QPageLayout::Orientation>("orientation");
-    QTest::addColumn<QList<int>>("counts");  // t1 to T8, then TG1 to W3
-    QTest::addColumn<int>("edited");          // a field the user typed over, or 0
+    QTest::addColumn<QList<int>>("counts"); // t1 to T8, then TG1 to W3
+    QTest::addColumn<int>("edited");        // a field the user typed over, or 0
     QTest::addColumn<QString>("typed");
 
     const QList<int> match = workedMatch;
@@ -149,7 +152,8 @@ void TestSummaryPrint::paperPage_data()
     const auto portrait = QPageLayout::Portrait;
 
     QTest::newRow("match, A4") << "C" << false << QPageSize::A4 << portrait << match << 0 << QString();
-    QTest::newRow("widest figures, Letter") << "C" << false << QPageSize::Letter << portrait << widest << 0 << QString();
+    QTest::newRow("widest figures, Letter")
+        << "C" << false << QPageSize::Letter << portrait << widest << 0 << QString();
     QTest::newRow("widest figures, A4 landscape")
         << "C" << false << QPageSize::A4 << QPageLayout::Landscape << widest << 0 << QString();
     QTest::newRow("sixty characters typed") << "C" << false << QPageSize::A4 << portrait << match << 6 << sixtyTyped;
@@ -221,8 +225,9 @@ void TestSummaryPrint::paperPage()
             continue;
         }
         for (const QString &part : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed whole in: %2")
-                                                            .arg(part, printed.join(QLatin1Char('|')))));
+            QVERIFY2(printed.contains(part),
+                     qPrintable(
+                         QStringLiteral("\"%1\" not printed whole in: %2").arg(part, printed.join(QLatin1Char('|')))));
     }
 
     // Nothing printed over anything else, as a grown field would if the

@@ -116,18 +116,39 @@ void TestSummaryWindow::refusedBox_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters") << "t3" << "abc" << "\"1st Serve Faults\" under Service Game holds \"abc\", which is not a number";
-    QTest::newRow("nan") << "T8" << "nan" << "\"2nd Serve Lets\" under Service Game holds \"nan\", which is not a number";
-    QTest::newRow("too large") << "W3" << "40000" << "\"Misc.\" under Points Won holds \"40000\", which is more than 32767";
-    QTest::newRow("rounds over") << "TG2" << "32767.5" << "\"Opponent's Winner\" under Points Lost holds \"32767.5\", which is more than 32767";
-    QTest::newRow("markup stays text") << "W1" << "<b>5</b>" << "holds \"<b>5</b>\", which is not a number";
-    QTest::newRow("negative too large") << "t5" << "-40000" << "holds \"-40000\", which is more than 32767 in size.";
-    QTest::newRow("smallest 16-bit") << "t6" << "-32768" << "holds \"-32768\", which is more than 32767 in size.";
-    QTest::newRow("beyond a double") << "t7" << "1e309" << "holds \"1e309\", which is more than 32767.";
-    QTest::newRow("marks shown") << "TG1" << "\u200e3x" << "holds \"<U+200E>3x\", which is not a number";
+    QTest::newRow("letters") << "t3"
+                             << "abc"
+                             << "\"1st Serve Faults\" under Service Game holds \"abc\", which is not a number";
+    QTest::newRow("nan") << "T8"
+                         << "nan"
+                         << "\"2nd Serve Lets\" under Service Game holds \"nan\", which is not a number";
+    QTest::newRow("too large") << "W3"
+                               << "40000"
+                               << "\"Misc.\" under Points Won holds \"40000\", which is more than 32767";
+    QTest::newRow("rounds over")
+        << "TG2"
+        << "32767.5"
+        << "\"Opponent's Winner\" under Points Lost holds \"32767.5\", which is more than 32767";
+    QTest::newRow("markup stays text") << "W1"
+                                       << "<b>5</b>"
+                                       << "holds \"<b>5</b>\", which is not a number";
+    QTest::newRow("negative too large") << "t5"
+                                        << "-40000"
+                                        << "holds \"-40000\", which is more than 32767 in size.";
+    QTest::newRow("smallest 16-bit") << "t6"
+                                     << "-32768"
+                                     << "holds \"-32768\", which is more than 32767 in size.";
+    QTest::newRow("beyond a double") << "t7"
+                                     << "1e309"
+                                     << "holds \"1e309\", which is more than 32767.";
+    QTest::newRow("marks shown") << "TG1"
+                                 << "\u200e3x"
+                                 << "holds \"<U+200E>3x\", which is not a number";
     QTest::newRow("NUL shown") << QString("TG3") << QString(QChar(0)) + "3x"
                                << "holds \"<U+0000>3x\", which is not a number";
-    QTest::newRow("override shown") << "W2" << "\u202eabc" << "holds \"<U+202E>abc\", which is not a number.";
+    QTest::newRow("override shown") << "W2"
+                                    << "\u202eabc"
+                                    << "holds \"<U+202E>abc\", which is not a number.";
     QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
                                          << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";
 }
@@ -167,8 +188,8 @@ void TestSummaryWindow::refusedTotal_data()
     QTest::newRow("serves") << QStringList{"t1=1", "t2=32767"} << "\"Total # of Serves\"";
     QTest::newRow("points played") << QStringList{"t1=1", "TG1=30000", "W1=5000"} << "\"Total Points Played\"";
     // The service totals are checked before the rally boxes are read.
-    QTest::newRow("serves before a bad rally box") << QStringList{"t3=20000", "t4=20000", "W2=x"}
-                                                   << "\"Total # of Serves\"";
+    QTest::newRow("serves before a bad rally box")
+        << QStringList{"t3=20000", "t4=20000", "W2=x"} << "\"Total # of Serves\"";
 }
 
 void TestSummaryWindow::refusedTotal()
@@ -275,7 +296,7 @@ void TestSummaryWindow::windowLayout()
     QCOMPARE(summary->field(10)->pos(), QPoint(120, 5520) / 15);
 
     // The caption beside each field, by the label's own name.
-    const QStringList captionLabels{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+    const QStringList captionLabels{"Label4",  "Label5",  "Label6",  "Label7",  "Label8",  "Label9",
                                     "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
                                     "Label16", "Label17", "Label18", "Label19", "Label20"};
     for (int i = 0; i < figureCount; ++i)
@@ -292,8 +313,8 @@ void TestSummaryWindow::focusOrder()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
-    const QStringList expected = QStringLiteral(
-        "Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 Text12 Text11 Text17 Text16 Text15 Text14")
+    const QStringList expected = QStringLiteral("Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 "
+                                                "Text12 Text11 Text17 Text16 Text15 Text14")
                                      .split(QLatin1Char(' '));
     QCOMPARE(tabWalk(summary, int(expected.size())), expected);
 }
@@ -317,7 +338,7 @@ void TestSummaryWindow::printsWhatTheWindowShows()
     QCOMPARE(pdftotext.exitCode(), 0);
     const QString raw = QString::fromUtf8(pdftotext.readAllStandardOutput());
     QCOMPARE(raw.count(QLatin1Char('\f')), 1); // one page
-    const QString text = raw.simplified();      // a caption may wrap onto two lines
+    const QString text = raw.simplified();     // a caption may wrap onto two lines
 
     QStringList expected{"Summary Page", "Service Game", "Ground Strokes", "Pelorin Varnel", "noted by hand"};
     for (const FigureInfo &info : figures)
@@ -373,10 +394,20 @@ void TestSummaryWindow::ownDigitsLocale()
     QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
     DialogAnswers answers;
     const QString typed[] = {
-        QStringLiteral("\u0663"), QStringLiteral("20"), QStringLiteral("\u061c-\u0661\u0662"),
-        QStringLiteral("1"), QStringLiteral("\u200e1"), QStringLiteral("9.4"), QStringLiteral("\u0662\u066b\u0665"),
-        QString(), QStringLiteral("8"), QStringLiteral("\u0666"), QStringLiteral("\u0661"), QStringLiteral("5"),
-        QStringLiteral("\u0667"), QStringLiteral("2"),
+        QStringLiteral("\u0663"),
+        QStringLiteral("20"),
+        QStringLiteral("\u061c-\u0661\u0662"),
+        QStringLiteral("1"),
+        QStringLiteral("\u200e1"),
+        QStringLiteral("9.4"),
+        QStringLiteral("\u0662\u066b\u0665"),
+        QString(),
+        QStringLiteral("8"),
+        QStringLiteral("\u0666"),
+        QStringLiteral("\u0661"),
+        QStringLiteral("5"),
+        QStringLiteral("\u0667"),
+        QStringLiteral("2"),
     };
     for (int i = 0; i < counterCount; ++i)
         typeInto(mainWindow()->box(CounterId(i)), typed[i]);

@@ -83,8 +83,8 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
     QCoreApplication::processEvents();
     const qint64 atEnd = residentBytes();
     QVERIFY(afterWarmUp > 0 && atEnd > 0);
-    qInfo("resident memory after %d summary windows: %lld KiB, after %d: %lld KiB", warmUp, afterWarmUp / 1024,
-          cycles, atEnd / 1024);
+    qInfo("resident memory after %d summary windows: %lld KiB, after %d: %lld KiB", warmUp, afterWarmUp / 1024, cycles,
+          atEnd / 1024);
 
     // A few hundred kilobytes of allocator slack, whatever the number of
     // windows; 6.5 kB left by each window would pass this by far.

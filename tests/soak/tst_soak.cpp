@@ -24,10 +24,10 @@ using namespace pelorin::test;
 
 // QVERIFY2 builds its message even when the check holds; these messages
 // are costly and may only be built once something is wrong.
-#define SOAK_CHECK(condition, message)                                                                                \
-    do {                                                                                                               \
-        if (!(condition))                                                                                              \
-            QFAIL(message);                                                                                            \
+#define SOAK_CHECK(condition, message) \
+    do {                               \
+        if (!(condition))              \
+            QFAIL(message);            \
     } while (false)
 
 namespace {
@@ -74,10 +74,10 @@ Reading readBox(const QString &text)
 }
 
 struct Expected {
-    QStringList page;        // when both the others are unset
-    int badCounter = -1;     // index into the counter table
+    QStringList page;    // when both the others are unset
+    int badCounter = -1; // index into the counter table
     Read badReading = Read::Ok;
-    int overflowFigure = 0;  // 1..17
+    int overflowFigure = 0; // 1..17
 };
 
 // Index of each counter in the table, as the sums below name them.
@@ -134,9 +134,9 @@ Expected expectSummary(const Model &model)
         return serves == 0 ? QStringLiteral("-") : QString::number(double(n) / double(serves) * 100.0, 'g', 15);
     };
     auto num = [](int n) { return QString::number(n); };
-    out.page = QStringList{num(serves), num(in),        pct(in),     num(outServes), pct(outServes), num(c[t7]),
-                           num(aces),   pct(aces),      num(faults), pct(faults),    num(played),    num(won),
-                           num(lost),   num(enforced),  pct(enforced), num(winners), pct(winners)};
+    out.page = QStringList{num(serves), num(in),       pct(in),       num(outServes), pct(outServes), num(c[t7]),
+                           num(aces),   pct(aces),     num(faults),   pct(faults),    num(played),    num(won),
+                           num(lost),   num(enforced), pct(enforced), num(winners),   pct(winners)};
     return out;
 }
 
@@ -197,12 +197,18 @@ constexpr int totalWeight()
 class Random
 {
 public:
-    explicit Random(quint64 seed) : m_engine(seed) {}
+    explicit Random(quint64 seed)
+        : m_engine(seed)
+    {
+    }
 
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_engine); }
     bool chance(int inThousand) { return between(0, 999) < inThousand; }
     template<typename T>
-    const T &pick(std::initializer_list<T> items) { return items.begin()[between(0, int(items.size()) - 1)]; }
+    const T &pick(std::initializer_list<T> items)
+    {
+        return items.begin()[between(0, int(items.size()) - 1)];
+    }
 
     // What a person might type into a counter box, or paste there.
     QString boxText()
@@ -224,14 +230,16 @@ public:
         case 8:
             return QString::number(chance(400) ? between(32760, 32775) : between(0, 100));
         case 9:
-            return QStringLiteral("%1.%2").arg(between(0, 300)).arg(pick<QString>({"5", "25", "4999", "5001", "75", "0"}));
+            return QStringLiteral("%1.%2")
+                .arg(between(0, 300))
+                .arg(pick<QString>({"5", "25", "4999", "5001", "75", "0"}));
         case 10:
             return pick<QString>({"32767.5", "32766.5", "32767.4", "0.5", "1.5", "2.5", "-2.5", "-0.5", "-0"});
         case 11:
             return QLatin1Char('-') + QString::number(chance(200) ? between(0, 33000) : between(0, 500));
         case 12:
-            return pick<QString>({"nan", "NaN", "inf", "-inf", "Infinity", "1e9", "1e3", "2.5e1", "1E2", "-1e3",
-                                  "1e-9", "1e5", "+7", "0x10", "1,000", "12abc", "5 5", ".5", "5."});
+            return pick<QString>({"nan", "NaN", "inf", "-inf", "Infinity", "1e9", "1e3", "2.5e1", "1E2", "-1e3", "1e-9",
+                                  "1e5", "+7", "0x10", "1,000", "12abc", "5 5", ".5", "5."});
         case 13:
             return pick<QString>({QStringLiteral("\u0663"), QStringLiteral("\u22125"), QStringLiteral("\u65e5\u672c"),
                                   QStringLiteral("\uff15"), QStringLiteral("\U0001d7d3"), QStringLiteral("5\u200b"),
@@ -375,8 +383,8 @@ void TestSoak::randomActions()
     };
 
     struct Tally {
-        int clicks = 0, keys = 0, typed = 0, pages = 0, badBoxes = 0, overflows = 0, edits = 0, closes = 0,
-            reopens = 0, prints = 0, longTexts = 0;
+        int clicks = 0, keys = 0, typed = 0, pages = 0, badBoxes = 0, overflows = 0, edits = 0, closes = 0, reopens = 0,
+            prints = 0, longTexts = 0;
     } tally;
 
     QElapsedTimer clock;
@@ -497,8 +505,9 @@ void TestSoak::randomActions()
             what = QStringLiteral("View Summary");
             SOAK_CHECK(viewSummary(), qPrintable(fail(what + QStringLiteral(": no View Summary"))));
             if (!expected.page.isEmpty()) {
-                SOAK_CHECK(answers.shown.isEmpty(),
-                         qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
+                SOAK_CHECK(
+                    answers.shown.isEmpty(),
+                    qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
                 SOAK_CHECK(summaryWindow(), qPrintable(fail(what + QStringLiteral(": no page"))));
                 if (was)
                     SOAK_CHECK(summaryWindow() == was,
@@ -509,32 +518,38 @@ void TestSoak::randomActions()
                 ++tally.pages;
             } else {
                 SOAK_CHECK(answers.shown.size() == 1,
-                         qPrintable(fail(what + QStringLiteral(": %1 dialogs, expected one warning")
-                                                    .arg(answers.shown.size()))));
+                           qPrintable(fail(
+                               what + QStringLiteral(": %1 dialogs, expected one warning").arg(answers.shown.size()))));
                 const DialogAnswers::Shown &warning = answers.shown.first();
                 QString named;
                 if (expected.badCounter >= 0) {
                     const CounterInfo &info = counters[expected.badCounter];
                     named = QLatin1Char('"') + QString::fromLatin1(info.caption).trimmed() + QLatin1Char('"');
-                    const QString why = expected.badReading == Read::TooLarge ? QStringLiteral("which is more than 32767")
-                                                                              : QStringLiteral("which is not a number");
+                    const QString why = expected.badReading == Read::TooLarge
+                        ? QStringLiteral("which is more than 32767")
+                        : QStringLiteral("which is not a number");
                     SOAK_CHECK(warning.text.contains(why),
-                             qPrintable(fail(what + QStringLiteral(": warning does not say %1: %2").arg(why, warning.text))));
+                               qPrintable(fail(
+                                   what + QStringLiteral(": warning does not say %1: %2").arg(why, warning.text))));
                     QLineEdit *box = mainWindow()->box(info.id);
-                    SOAK_CHECK(QApplication::focusWidget() == box,
-                             qPrintable(fail(what + QStringLiteral(": focus not on %1").arg(QLatin1String(info.box)))));
-                    SOAK_CHECK(box->selectedText() == box->text(),
-                             qPrintable(fail(what + QStringLiteral(": %1 not selected").arg(QLatin1String(info.box)))));
+                    SOAK_CHECK(
+                        QApplication::focusWidget() == box,
+                        qPrintable(fail(what + QStringLiteral(": focus not on %1").arg(QLatin1String(info.box)))));
+                    SOAK_CHECK(
+                        box->selectedText() == box->text(),
+                        qPrintable(fail(what + QStringLiteral(": %1 not selected").arg(QLatin1String(info.box)))));
                     ++tally.badBoxes;
                 } else {
-                    named = QLatin1Char('"') + QString::fromLatin1(figureInfo(expected.overflowFigure).caption).trimmed()
-                        + QLatin1Char('"');
+                    named = QLatin1Char('"')
+                        + QString::fromLatin1(figureInfo(expected.overflowFigure).caption).trimmed() + QLatin1Char('"');
                     ++tally.overflows;
                 }
-                SOAK_CHECK(warning.title == QStringLiteral("Pelorin") && warning.objectName == QStringLiteral("warning"),
-                         qPrintable(fail(what + QStringLiteral(": not a warning: ") + warning.title)));
-                SOAK_CHECK(warning.text.contains(named),
-                         qPrintable(fail(what + QStringLiteral(": warning does not name %1: %2").arg(named, warning.text))));
+                SOAK_CHECK(warning.title == QStringLiteral("Pelorin")
+                               && warning.objectName == QStringLiteral("warning"),
+                           qPrintable(fail(what + QStringLiteral(": not a warning: ") + warning.title)));
+                SOAK_CHECK(
+                    warning.text.contains(named),
+                    qPrintable(fail(what + QStringLiteral(": warning does not name %1: %2").arg(named, warning.text))));
                 SOAK_CHECK(summaryWindow() == was,
                            qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
                 SOAK_CHECK(page() == before, qPrintable(fail(what + QStringLiteral(": a refusal changed the page"))));
@@ -564,10 +579,10 @@ void TestSoak::randomActions()
             answers.printTo = printDir.filePath(QStringLiteral("page%1.pdf").arg(step));
             SOAK_CHECK(trigger(summary, QStringLiteral("f")), qPrintable(fail(what + QStringLiteral(": no Print"))));
             SOAK_CHECK(answers.shown.size() == 1 && answers.shown.first().objectName != QStringLiteral("warning"),
-                     qPrintable(fail(what + QStringLiteral(": expected the print dialog alone"))));
+                       qPrintable(fail(what + QStringLiteral(": expected the print dialog alone"))));
             QFile pdf(answers.printTo);
             SOAK_CHECK(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-",
-                     qPrintable(fail(what + QStringLiteral(": no PDF written"))));
+                       qPrintable(fail(what + QStringLiteral(": no PDF written"))));
             pdf.remove();
             ++tally.prints;
             break;
@@ -577,29 +592,32 @@ void TestSoak::randomActions()
         // View Summary and Print check their own dialogs above.
         if (action != Action::ViewSummary && action != Action::Print) {
             SOAK_CHECK(answers.shown.isEmpty(),
-                     qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
+                       qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
         }
         QCoreApplication::processEvents();
         recent.push_back(QStringLiteral("#%1 %2").arg(step).arg(what));
         if (recent.size() > 12)
             recent.pop_front();
         const QString wrong = compareAll();
-        SOAK_CHECK(wrong.isEmpty(), qPrintable(fail(QStringLiteral("after action #%1 (%2): %3").arg(step).arg(what, wrong))));
+        SOAK_CHECK(wrong.isEmpty(),
+                   qPrintable(fail(QStringLiteral("after action #%1 (%2): %3").arg(step).arg(what, wrong))));
     }
 
     qInfo("soak: %d actions in %lld ms: %d clicks, %d keys, %d typed (%d longer than a box), %d pages, "
           "%d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, %d prints",
-          actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.longTexts, tally.pages,
-          tally.badBoxes, tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints);
+          actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.longTexts, tally.pages, tally.badBoxes,
+          tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints);
     // A long run that never reached some outcome tested less than it claims.
     if (actions >= 5000) {
         const std::pair<const char *, int> outcomes[] = {
-            {"pages", tally.pages},       {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
+            {"pages", tally.pages},        {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
             {"figure edits", tally.edits}, {"closes", tally.closes},          {"new windows", tally.reopens},
             {"prints", tally.prints},      {"long texts", tally.longTexts},
         };
         for (const auto &[name, reached] : outcomes)
-            SOAK_CHECK(reached > 0, qPrintable(QStringLiteral("seed %1: no %2 in the whole run").arg(seed).arg(QLatin1String(name))));
+            SOAK_CHECK(
+                reached > 0,
+                qPrintable(QStringLiteral("seed %1: no %2 in the whole run").arg(seed).arg(QLatin1String(name))));
     }
 }
 

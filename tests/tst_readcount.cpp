@@ -1,4 +1,5 @@
 #include "core/tally.h"
+#include "tests/everylocale.h"
 
 #include <QtTest>
 
@@ -369,13 +370,7 @@ void TestReadCount::fails()
 // knows, so that one whose symbols are like no other's is not missed.
 void TestReadCount::readsTheLocalesOwnNumbers_data()
 {
-    QTest::addColumn<QLocale>("own");
-
-    for (const QLocale &locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        const QString name = locale == QLocale::c() ? QStringLiteral("C") : locale.bcp47Name();
-        QTest::newRow(qPrintable(name)) << locale;
-    }
+    test::addRowPerLocale();
 }
 
 void TestReadCount::readsTheLocalesOwnNumbers()

@@ -1,4 +1,5 @@
 #include "core/summary.h"
+#include "tests/everylocale.h"
 #include "tests/expectedpages.h"
 
 #include <QtTest>
@@ -255,13 +256,7 @@ void TestSummary::countText()
 // value.
 void TestSummary::onePageOneDigitSystem_data()
 {
-    QTest::addColumn<QLocale>("own");
-
-    for (const QLocale &locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        const QString name = locale == QLocale::c() ? QStringLiteral("C") : locale.bcp47Name();
-        QTest::newRow(qPrintable(name)) << locale;
-    }
+    test::addRowPerLocale();
 }
 
 void TestSummary::onePageOneDigitSystem()

@@ -50,10 +50,12 @@ constexpr CounterPlace places[counterCount] = {
 constexpr int boxOffset = 240;
 
 // The focus walks the counters in this order, from t1.
+// clang-format off
 constexpr const char *focusOrder[] = {
-    "t1", "S1", "t2",  "S2",  "t3",  "S3",  "t5",  "S5",  "t6", "S6",  "S7", "t7",  "S4", "t4",
+    "t1", "S1", "t2", "S2", "t3", "S3", "t5", "S5", "t6", "S6", "S7", "t7", "S4", "t4",
     "S8", "T8", "SG1", "TG1", "SG2", "TG2", "SG3", "TG3", "W1", "SW1", "W2", "SW3", "W3", "SW4",
 };
+// clang-format on
 
 QString readFailureText(const CountReading &reading)
 {

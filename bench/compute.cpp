@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_compute: the cost of the summary computation alone, as View Summary
 // does it once its boxes are read: the seventeen figures and their texts.
 //

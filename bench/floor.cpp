@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_floor: the least a Qt Widgets program does to put a window with some
 // text on the screen. Start-up time and memory of the real program are
 // measured against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_floor_title: the least any program of Pelorin's design must do
 // before its first window is painted: the title window's four texts in the
 // title window's fonts, in a window of its size. Pelorin's start-up is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_launch: starts a program on the current X display and reports how
 // long it took until its first window showed painted pixels, and its peak
 // resident memory once a given window is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_viewsummary: how long the View Summary handler takes, from the menu
 // action's trigger until it returns, with the main window up and the
 // summary window left open between runs as a user would leave it. The first

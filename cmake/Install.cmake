@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs Pelorin the way a desktop expects to find it: the program in bin,
 # its menu entry, its AppStream metainfo, its icon theme files and its
 # licence.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A Debian package of the installed files (see cmake/Install.cmake):
 #
 #   cpack -G DEB        (in a configured and built build directory)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Optional AddressSanitizer + UndefinedBehaviorSanitizer build of everything.
 #
 #   cmake -S . -B build-asan -DPELORIN_SANITIZE=ON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads arbitrary text the way a counter box is read, in locales that write
 // a point, a comma, U+066B, a U+2212 minus, a minus led by a direction mark,
 // spaces and apostrophes between groups and digits of their own, and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds tally sheets from arbitrary input and checks the summary page
 // against a separate model of the figures worked in plain int arithmetic.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target's checks over the inputs it is given, without
 // libFuzzer: every file named, and every file in every folder named, once.
 // A broken property aborts inside the target, which fails the run. With a

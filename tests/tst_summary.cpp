@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/summary.h"
 #include "tests/everylocale.h"
 #include "tests/expectedpages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/editbox.h"
 
 #include "ui/outline.h"

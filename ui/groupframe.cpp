@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/groupframe.h"
 
 #include "ui/outline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/spinarrows.h"
 
 #include "core/tally.h"

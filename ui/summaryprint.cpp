@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/summaryprint.h"
 
 #include <QFontMetricsF>

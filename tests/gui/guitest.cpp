@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
 
 #include "core/summary.h"

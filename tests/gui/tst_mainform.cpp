@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
 #include "ui/mainform.h"
 #include "ui/windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
 #include "ui/frmsplash.h"
 #include "ui/windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/expectedpages.h"
 #include "tests/gui/guitest.h"
 #include "ui/form2.h"

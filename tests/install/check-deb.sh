@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from this (already built) tree into a scratch
 # directory and checks its name, control fields, dependencies and contents.
 #

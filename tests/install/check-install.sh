@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a scratch DESTDIR with prefix /usr and checks
 # that a desktop would find everything: the program, its menu entry, its
 # metainfo and its icon at every size, its licence, and that the entry's

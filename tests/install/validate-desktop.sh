@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The menu entry must pass desktop-file-validate with no error and no warning
 # (the tool exits 0 on warnings, so its output decides). Hints are allowed.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The AppStream metainfo must validate offline; --strict turns warnings into a
 # failure (pedantic hints stay allowed).
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
 #include "ui/form2.h"
 #include "ui/mainform.h"

@@ -47,12 +47,16 @@ bool isInvisible(char32_t c)
     return (category == QChar::Other_Format || category == QChar::Other_Control) && !QChar::isSpace(c);
 }
 
+} // namespace
+
 QString withoutInvisibles(const QString &text)
 {
     CodePoints points = codePoints(text);
     std::erase_if(points, isInvisible);
     return fromCodePoints(points);
 }
+
+namespace {
 
 bool isSpaceLike(char32_t c)
 {

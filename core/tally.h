@@ -86,6 +86,11 @@ struct CountReading {
     bool ok() const { return failure == ReadFailure::None; }
 };
 
+// The text without the invisible format and control characters that
+// reading ignores; blanks stay. A counter box keeps no more of what is typed
+// into it, so that it shows exactly what is read.
+QString withoutInvisibles(const QString &text);
+
 // Reads a number written in the locale's notation the way people type it,
 // blanks around it allowed: in the locale's digits or plain ones, any minus
 // the locale shows or a hyphen, 'e' or 'E' or the locale's own exponent, a

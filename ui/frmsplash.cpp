@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 #include "ui/windows.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -50,6 +51,10 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
     Timer1->setSingleShot(true);
     Timer1->setInterval(showFor);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+
+    // Placed before it is shown, so that its window is made where it shows:
+    // moved once shown, assistive tools were left told the old place.
+    centreOnScreen();
 }
 
 QLabel *frmSplash::addLabel(const char *name, const QString &text, const QFont &font, const QRect &box,
@@ -66,8 +71,17 @@ QLabel *frmSplash::addLabel(const char *name, const QString &text, const QFont &
 void frmSplash::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnScreen();
     Timer1->start();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent *event)
+{
+    // Escape skips the title and goes on to the main window, as the timer
+    // does; a dialog's own Escape would close it and leave no window open.
+    if (event->matches(QKeySequence::Cancel))
+        Timer1_Timer();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void frmSplash::centreOnScreen()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainform.h"
 
+#include "ui/countbox.h"
 #include "ui/dialogs.h"
-#include "ui/editbox.h"
 #include "ui/form2.h"
 #include "ui/groupframe.h"
 #include "ui/icons.h"
@@ -141,7 +141,7 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
     counter.arrows->setAccessibleName(caption);
     counter.arrows->setGeometry(QRect(arrowsAt, twips(0, 0, 255, 255).size()));
 
-    counter.box = new EditBox(parent);
+    counter.box = new CountBox(parent);
     counter.box->setObjectName(QString::fromLatin1(info.box));
     counter.box->setAccessibleName(caption);
     counter.box->setGeometry(QRect(arrowsAt + twips(QPoint(boxOffset, 0)), twips(0, 0, 375, 285).size()));

@@ -3,6 +3,7 @@
 
 #include "core/tally.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,13 +115,48 @@ void SpinArrows::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    release();
     m_pressed = arrowAt(event->position().toPoint());
     const SliderAction action = actionOf(m_pressed);
     if (action == SliderNoAction)
         return;
     triggerAction(action);
-    setRepeatAction(action, repeatDelay, repeatInterval);
+    m_repeat.start(repeatDelay, this);
     update();
+}
+
+void SpinArrows::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_repeat.timerId()) {
+        QAbstractSlider::timerEvent(event);
+        return;
+    }
+    // The release may never come here: checked before every step, so that
+    // no count changes after the user let go.
+    if (!holdsTheMouse()) {
+        release();
+        return;
+    }
+    m_repeat.start(repeatInterval, this);
+    triggerAction(actionOf(m_pressed));
+}
+
+// A popup or a modal dialog opened over the arrow, its window hidden, or
+// another widget grabbing the mouse: each takes the mouse, and the release
+// goes there instead of here.
+bool SpinArrows::holdsTheMouse() const
+{
+    const QWidget *grabber = QWidget::mouseGrabber();
+    return isVisible() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
+        && (!grabber || grabber == this) && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+
+bool SpinArrows::event(QEvent *event)
+{
+    // Another window became active: the mouse is there now.
+    if (event->type() == QEvent::WindowDeactivate)
+        release();
+    return QAbstractSlider::event(event);
 }
 
 void SpinArrows::mouseMoveEvent(QMouseEvent *event)
@@ -135,9 +171,12 @@ void SpinArrows::mouseReleaseEvent(QMouseEvent *)
     release();
 }
 
+// Every hold ends here, whatever ended it.
 void SpinArrows::release()
 {
-    setRepeatAction(SliderNoAction);
+    if (m_pressed == Arrow::None)
+        return;
+    m_repeat.stop();
     m_pressed = Arrow::None;
     update();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractSlider>
+#include <QBasicTimer>
 
 namespace pelorin {
 
@@ -11,9 +12,9 @@ namespace pelorin {
 // of its own, since the style's arrow glyphs shrink to a few grey pixels.
 //
 // The lower arrow adds one, the upper subtracts one; held down, an arrow
-// repeats like a scroll-bar arrow. At a limit nothing changes, so no change
-// is signalled. The wheel is ignored: scrolling past a counter must never
-// alter a count by accident.
+// repeats like a scroll-bar arrow, for as long as it holds the mouse. At a
+// limit nothing changes, so no change is signalled. The wheel is ignored:
+// scrolling past a counter must never alter a count by accident.
 class SpinArrows : public QAbstractSlider
 {
     Q_OBJECT
@@ -27,19 +28,23 @@ public:
     QRect arrowRect(Arrow arrow) const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     Arrow arrowAt(const QPoint &pos) const;
+    bool holdsTheMouse() const;
     void release();
     void paintArrow(QPainter &painter, Arrow arrow) const;
 
     Arrow m_pressed = Arrow::None;
+    QBasicTimer m_repeat;
 };
 
 } // namespace pelorin

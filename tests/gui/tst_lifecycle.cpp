@@ -25,6 +25,7 @@ public:
     }
 
 private slots:
+    void titleWindowHandsOverToMainWindow_data();
     void titleWindowHandsOverToMainWindow();
     void titleWindowLayout();
     void closingTheMainWindowAloneEnds();
@@ -53,8 +54,16 @@ void runEndOfProgramCheck()
 
 } // namespace
 
+void TestLifecycle::titleWindowHandsOverToMainWindow_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("timer fires") << false;
+    QTest::newRow("Escape skips the title") << true;
+}
+
 void TestLifecycle::titleWindowHandsOverToMainWindow()
 {
+    QFETCH(bool, escape);
     windows().start();
     QPointer<frmSplash> splash = windows().existingSplashWindow();
     QVERIFY(splash);
@@ -65,6 +74,10 @@ void TestLifecycle::titleWindowHandsOverToMainWindow()
     QCOMPARE(visibleWindows(), QStringList{"frmSplash"});
     QVERIFY(!windows().existingMainWindow());
 
+    if (escape) {
+        QTest::keyClick(splash, Qt::Key_Escape);
+        QCOMPARE(visibleWindows(), QStringList{"Mainform"}); // at once, as the timer would
+    }
     QTRY_COMPARE(visibleWindows(), QStringList{"Mainform"});
     QTRY_VERIFY(!splash); // destroyed, timer and all
     runEndOfProgramCheck();

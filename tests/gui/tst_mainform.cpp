@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
+// Mouse events take the window system's road, as a real mouse's do: the
+// program then knows which buttons are down, and popups, modal dialogs and
+// grabs take the mouse as they do from the user.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include "tests/gui/guitest.h"
+#include "ui/dialogs.h"
+#include "ui/form2.h"
 #include "ui/mainform.h"
 #include "ui/windows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QtTest>
 
 using namespace pelorin;
@@ -25,7 +36,16 @@ QList<QAbstractEventDispatcher::TimerInfo> repeatTimers(QObject *arrows)
     return QAbstractEventDispatcher::instance()->registeredTimers(arrows);
 }
 
+// What can take the mouse from a held arrow before the user lets go.
+enum class MouseTaker { FileMenu, AboutBox, Warning, OtherWindow, HiddenWindow, Grab };
+
+// The ways text comes into a box from the user.
+enum class Entry { Typed, Pasted, PastedFromMenu, Dropped, InputMethod };
+
 } // namespace
+
+Q_DECLARE_METATYPE(MouseTaker)
+Q_DECLARE_METATYPE(Entry)
 
 class TestMainform : public WindowTest
 {
@@ -38,6 +58,12 @@ private slots:
     void arrowAtTopLimitChangesNothing();
     void typedTextGivesWayToTheArrows();
     void heldArrowRepeats();
+    void heldArrowStopsWhenItLosesTheMouse_data();
+    void heldArrowStopsWhenItLosesTheMouse();
+    void boxDropsInvisibles_data();
+    void boxDropsInvisibles();
+    void middleClickPastesOnlyIntoSummaryFields_data();
+    void middleClickPastesOnlyIntoSummaryFields();
     void keysStepAFocusedCounter_data();
     void keysStepAFocusedCounter();
     void wheelChangesNothing();
@@ -48,6 +74,10 @@ private slots:
     void aboutBox();
     void namesForAssistiveTools();
     void layoutFonts();
+
+private:
+    int loseTheMouse(MouseTaker taker, SpinArrows *arrows);
+    void enter(Entry entry, QLineEdit *box, const QString &text);
 };
 
 void TestMainform::arrows_data()
@@ -118,6 +148,225 @@ void TestMainform::heldArrowRepeats()
     // Released, the arrow has no timer left to repeat with.
     QCOMPARE(repeatTimers(arrows).size(), 0);
     QCOMPARE(mainWindow()->box(CounterId::W1)->text(), QString::number(arrows->value()));
+}
+
+void TestMainform::heldArrowStopsWhenItLosesTheMouse_data()
+{
+    QTest::addColumn<MouseTaker>("taker");
+    QTest::newRow("File menu opened from the keyboard") << MouseTaker::FileMenu;
+    QTest::newRow("About box") << MouseTaker::AboutBox;
+    QTest::newRow("View Summary's warning") << MouseTaker::Warning;
+    QTest::newRow("another window activated") << MouseTaker::OtherWindow;
+    QTest::newRow("window hidden") << MouseTaker::HiddenWindow;
+    QTest::newRow("mouse grabbed elsewhere") << MouseTaker::Grab;
+}
+
+// Something takes the mouse from the held arrow, then the user lets go
+// wherever the release then goes. Yields the count when the arrow lost the
+// mouse.
+int TestMainform::loseTheMouse(MouseTaker taker, SpinArrows *arrows)
+{
+    constexpr int stillHolding = 200;
+    const QPoint lower = arrows->arrowRect(Arrow::Down).center();
+    int counted = -1;
+    switch (taker) {
+    case MouseTaker::FileMenu: {
+        // As Alt, then Down, opens it; the release goes to the menu.
+        auto *file = child<QMenu>(mainWindow(), QStringLiteral("file"));
+        file->popup(mainWindow()->mapToGlobal(QPoint()));
+        counted = arrows->value();
+        QTest::qWait(stillHolding);
+        QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
+        file->close();
+        break;
+    }
+    case MouseTaker::AboutBox:
+    case MouseTaker::Warning: {
+        DialogAnswers restoresTheAnswerer;
+        setDialogAnswerer([&](QDialog &dialog) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            counted = arrows->value();
+            QTest::qWait(stillHolding);
+            QTest::mouseRelease(&dialog, Qt::LeftButton);
+            dialog.hide();
+            return int(QDialog::Accepted);
+        });
+        if (taker == MouseTaker::Warning)
+            typeInto(mainWindow()->box(CounterId::t1), QStringLiteral("twelve"));
+        const QString item = QString::fromLatin1(taker == MouseTaker::AboutBox ? "abst" : "sum1");
+        if (!trigger(mainWindow(), item))
+            QTest::qFail(qPrintable(item + QStringLiteral(" did not run")), __FILE__, __LINE__);
+        break;
+    }
+    case MouseTaker::OtherWindow: {
+        Form2 *other = windows().summaryWindow();
+        other->show();
+        QApplication::setActiveWindow(other);
+        if (!QTest::qWaitForWindowActive(other))
+            QTest::qFail("the other window did not become active", __FILE__, __LINE__);
+        counted = arrows->value();
+        QTest::qWait(stillHolding);
+        QTest::mouseRelease(other, Qt::LeftButton);
+        break;
+    }
+    case MouseTaker::HiddenWindow:
+        mainWindow()->hide();
+        counted = arrows->value();
+        QTest::qWait(stillHolding);
+        QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
+        mainWindow()->show();
+        break;
+    case MouseTaker::Grab: {
+        QLineEdit *box = mainWindow()->box(CounterId::W3);
+        box->grabMouse();
+        counted = arrows->value();
+        QTest::qWait(stillHolding);
+        QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
+        box->releaseMouse();
+        break;
+    }
+    }
+    return counted;
+}
+
+void TestMainform::heldArrowStopsWhenItLosesTheMouse()
+{
+    QFETCH(MouseTaker, taker);
+    SpinArrows *arrows = mainWindow()->arrows(CounterId::W1);
+    QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->arrowRect(Arrow::Down).center());
+    QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 3, 3000); // repeating
+
+    const int counted = loseTheMouse(taker, arrows);
+    QVERIFY(counted >= 3);
+    QTest::qWait(400); // eight repeats, had it gone on
+    QCOMPARE(arrows->value(), counted);
+    QCOMPARE(mainWindow()->box(CounterId::W1)->text(), QString::number(counted));
+    QCOMPARE(repeatTimers(arrows).size(), 0);
+}
+
+void TestMainform::boxDropsInvisibles_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");  // after "7" was typed
+    QTest::addColumn<QString>("undone"); // after one undo: typing and composing are one step
+
+    const QString overrideAndDigits = QStringLiteral("1\u202E2");
+    QTest::newRow("typed right-to-left override") << Entry::Typed << overrideAndDigits << "712"
+                                                  << "";
+    QTest::newRow("pasted right-to-left override") << Entry::Pasted << overrideAndDigits << "712"
+                                                   << "7";
+    QTest::newRow("pasted backspace") << Entry::Pasted << QStringLiteral("12\u00083") << "7123"
+                                      << "7";
+    QTest::newRow("pasted from the menu") << Entry::PastedFromMenu << QStringLiteral("4\u001F5") << "745"
+                                          << "7";
+    QTest::newRow("dropped before") << Entry::Dropped << QStringLiteral("\u200E8\u200B") << "87"
+                                    << "7";
+    QTest::newRow("input method") << Entry::InputMethod << QStringLiteral("\u20669\u2069") << "79"
+                                  << "";
+    QTest::newRow("blanks stay") << Entry::Pasted << QStringLiteral(" 1\t2 ") << "7 1\t2 "
+                                 << "7";
+}
+
+void TestMainform::enter(Entry entry, QLineEdit *box, const QString &text)
+{
+    switch (entry) {
+    case Entry::Typed: {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &key);
+        break;
+    }
+    case Entry::Pasted:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::PastedFromMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+            return action->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Entry::Dropped: {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint start(1, box->height() / 2);
+        QDragEnterEvent drag(start, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drag);
+        QDropEvent drop(start, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        break;
+    }
+    case Entry::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(box, &composed);
+        break;
+    }
+    }
+}
+
+// The box shows what is read, and the entry is still one step of the box's
+// own undo.
+void TestMainform::boxDropsInvisibles()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, undone);
+
+    QLineEdit *box = mainWindow()->box(CounterId::W2);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_7);
+    enter(entry, box, text);
+    QCOMPARE(box->text(), shown);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), undone);
+    box->redo();
+    QCOMPARE(box->text(), shown);
+}
+
+void TestMainform::middleClickPastesOnlyIntoSummaryFields_data()
+{
+    QTest::addColumn<bool>("counter");
+    QTest::newRow("counter box") << true;
+    QTest::newRow("summary field") << false;
+}
+
+// On X11 a middle click, easily given by pressing the wheel, pastes the
+// selection. The summary's fields hold the user's own text and keep it; a
+// counter box is changed by no middle click, nor is its cursor moved.
+void TestMainform::middleClickPastesOnlyIntoSummaryFields()
+{
+    QFETCH(bool, counter);
+    QLineEdit *box = mainWindow()->box(CounterId::W3);
+    if (!counter) {
+        Form2 *summary = windows().summaryWindow();
+        summary->show();
+        QVERIFY(QTest::qWaitForWindowExposed(summary));
+        box = summary->field(1);
+    }
+    box->setText(QStringLiteral("12"));
+    box->setCursorPosition(1);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("5"), QClipboard::Selection);
+
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    if (counter) {
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        QCOMPARE(box->cursorPosition(), 1);
+    } else {
+        QCOMPARE(box->text(), clipboard->supportsSelection() ? QStringLiteral("125") : QStringLiteral("12"));
+    }
 }
 
 void TestMainform::keysStepAFocusedCounter_data()

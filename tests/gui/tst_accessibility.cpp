@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 using namespace pelorin;
@@ -57,6 +58,22 @@ QStringList namesWithRole(const QList<Announced> &tree, QAccessible::Role role)
     return names;
 }
 
+// The place an accessible object has when its window is shown: a tool that
+// is already running learns of the window then, and keeps that place.
+class PlaceWhenShown : public QObject
+{
+public:
+    QRect place;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            place = QAccessible::queryAccessibleInterface(watched)->rect();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestAccessibility : public WindowTest
@@ -77,6 +94,7 @@ private slots:
     void summaryFieldsAnnounceTheirCaptions();
     void menuItemsAnnounceTheirTexts();
     void titleWindowReadsOut();
+    void titleWindowToldWhereItShows();
 };
 
 void TestAccessibility::countersAnnounceTheirCaptions()
@@ -149,6 +167,20 @@ void TestAccessibility::titleWindowReadsOut()
     const QStringList texts = namesWithRole(walk(splash), QAccessible::StaticText);
     for (const char *text : {"Pelorin Varnel", "Windows95", "Version 1.0"})
         QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
+}
+
+void TestAccessibility::titleWindowToldWhereItShows()
+{
+    frmSplash *splash = windows().splashWindow();
+    PlaceWhenShown told;
+    splash->installEventFilter(&told);
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+
+    const QRect shown(splash->mapToGlobal(QPoint()), splash->size());
+    QCOMPARE(shown.center(), splash->screen()->geometry().center());
+    QCOMPARE(told.place, shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(splash)->rect(), shown);
 }
 
 QTEST_MAIN(TestAccessibility)

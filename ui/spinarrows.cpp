@@ -141,13 +141,13 @@ void SpinArrows::timerEvent(QTimerEvent *event)
     triggerAction(actionOf(m_pressed));
 }
 
-// A popup or a modal dialog opened over the arrow, its window hidden, or
-// another widget grabbing the mouse: each takes the mouse, and the release
-// goes there instead of here.
+// A popup or a modal dialog opened over the arrow, its window hidden, the
+// arrow disabled, or another widget grabbing the mouse: each takes the
+// mouse, and the release goes there instead of here.
 bool SpinArrows::holdsTheMouse() const
 {
     const QWidget *grabber = QWidget::mouseGrabber();
-    return isVisible() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
+    return isVisible() && isEnabled() && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()
         && (!grabber || grabber == this) && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 

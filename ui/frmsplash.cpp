@@ -78,10 +78,12 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
 {
     // Escape skips the title and goes on to the main window, as the timer
     // does; a dialog's own Escape would close it and leave no window open.
-    if (event->matches(QKeySequence::Cancel))
+    if (event->matches(QKeySequence::Cancel)) {
+        Timer1->stop();
         Timer1_Timer();
-    else
+    } else {
         QDialog::keyPressEvent(event);
+    }
 }
 
 void frmSplash::centreOnScreen()

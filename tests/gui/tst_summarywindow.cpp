@@ -152,6 +152,23 @@ void TestSummaryWindow::refusedBox_data()
                                     << "holds \"<U+202E>abc\", which is not a number.";
     QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
                                          << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";
+    // What draws as nothing is written out, so that "7" is not refused
+    // while it looks like 7.
+    QTest::newRow("variation selector shown") << "TG2"
+                                              << "7\ufe0f"
+                                              << "holds \"7<U+FE0F>\", which is not a number";
+    QTest::newRow("grapheme joiner shown") << "TG3"
+                                           << "7\u034f"
+                                           << "holds \"7<U+034F>\", which is not a number";
+    // A quote is cut between characters, never inside one.
+    const QString ball = QString::fromUcs4(U"\U0001f3be");
+    QTest::newRow("emoji kept whole") << "t4" << QString(38, QLatin1Char('x')) + ball + "x"
+                                      << "holds \"" + QString(38, QLatin1Char('x')) + QChar(0x2026) + "\"";
+    QTest::newRow("accented letter kept whole") << "t5" << QString(38, QLatin1Char('x')) + "e\u0301\u0301x"
+                                                << "holds \"" + QString(38, QLatin1Char('x')) + QChar(0x2026) + "\"";
+    QTest::newRow("whole characters up to the cut")
+        << "t6" << QString(37, QLatin1Char('x')) + ball + QString(10, QLatin1Char('x'))
+        << "holds \"" + QString(37, QLatin1Char('x')) + ball + QChar(0x2026) + "\"";
 }
 
 void TestSummaryWindow::refusedBox()

@@ -181,7 +181,7 @@ QString inLocaleDigits(const Figure &figure, const QLocale &locale)
 
 QString figureText(const Figure &figure, const QLocale &locale, Digits digits)
 {
-    const QString text = inLocaleDigits(figure, locale);
+    QString text = inLocaleDigits(figure, locale);
     if (digits == Digits::Locale)
         return text;
     // A locale's zero may lie beyond the 16-bit range, as Chakma's does.

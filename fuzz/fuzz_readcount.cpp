@@ -148,12 +148,10 @@ void check(const QString &text, const QLocale &locale)
 
     // Whatever the locale converts as it stands must read as its magnitude
     // rounded to nearest, ties to even (the default rounding of nearbyint),
-    // unless its first group of thousands is zero.
+    // unless it is no finite number or its first group of thousands is zero.
     bool converted = false;
     const double value = locale.toDouble(trimmed, &converted);
-    if (converted && !std::isfinite(value)) {
-        PROPERTY(reading.failure == ReadFailure::NotANumber);
-    } else if (converted && groupedAfterZero(trimmed, locale)) {
+    if (converted && (!std::isfinite(value) || groupedAfterZero(trimmed, locale))) {
         PROPERTY(reading.failure == ReadFailure::NotANumber);
     } else if (converted) {
         const double rounded = std::nearbyint(std::fabs(value));

@@ -22,14 +22,14 @@ constexpr qreal unitsPerPixel = 20;
 constexpr qreal pixelsPerPoint = 96.0 / 72.0;
 
 // How the window's page is fitted to paper.
-constexpr qreal fieldPadding = 4;    // pixels between a field's frame and its text
-constexpr qreal fieldLeading = 1;    // pixels above and below a field's lines
-constexpr qreal widestField = 160;   // pixels a field may grow to, to fit its text on one line
-constexpr int fieldLines = 3;        // a longer text wraps onto this many lines at most
-constexpr qreal smallestPrint = 8;   // points: no text is printed smaller
-constexpr qreal largestScale = 1.5;  // the page grows no more than this to fill the paper
-constexpr qreal paperMargin = 36;    // points kept clear inside the printable area
-constexpr qreal narrowestMargin = 6; // points kept clear on paper too small for that
+constexpr qreal fieldPadding = 4;   // pixels between a field's frame and its text
+constexpr qreal fieldLeading = 1;   // pixels above and below a field's lines
+constexpr qreal widestField = 160;  // pixels a field may grow to, to fit its text on one line
+constexpr int fieldLines = 3;       // a longer text wraps onto this many lines at most
+constexpr qreal smallestPrint = 8;  // points: no text is printed smaller where the sheet has room
+constexpr qreal largestScale = 1.5; // the page grows no more than this to fill the paper
+constexpr qreal paperMargin = 36;   // points kept clear inside the printable area
+constexpr qreal leastMargin = 6;    // points kept clear on paper too small for that
 
 // A text as it goes on paper, in window pixels.
 struct PaperText {
@@ -241,8 +241,8 @@ qreal smallestPointSize(const PaperPage &paper)
     return smallest;
 }
 
-// How many window pixels to a device pixel the page fits at, a margin
-// kept clear all round.
+// The scale at which the page just fits the area, a margin kept clear all
+// round.
 qreal fittingScale(const QRectF &bounds, const QSizeF &areaInPoints, qreal margin)
 {
     const QSizeF room = (areaInPoints - QSizeF(2 * margin, 2 * margin)) * pixelsPerPoint;
@@ -259,7 +259,7 @@ qreal paperScale(const QRectF &bounds, const QSizeF &areaInPoints, qreal smalles
     const qreal legible = smallestPrint / smallest;
     if (fit >= legible)
         return fit;
-    return std::min(legible, fittingScale(bounds, areaInPoints, narrowestMargin));
+    return std::min(legible, fittingScale(bounds, areaInPoints, leastMargin));
 }
 
 void paintText(QPainter &painter, const PaperText &text)

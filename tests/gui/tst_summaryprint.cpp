@@ -193,6 +193,8 @@ void TestSummaryPrint::paperPage_data()
                                      << numberedLines(4, "\u2028") << threeLines << true;
     QTest::newRow("paragraph separators and returns") << "C" << false << QPageSize::A4 << portrait << match << 12
                                                       << "L001\u2029L002\r\nL003\rL004" << threeLines << true;
+    QTest::newRow("a blank line counts") << "C" << false << QPageSize::A4 << portrait << match << 13
+                                         << "L001\n\nL002\nL003" << QStringList{"L001", "L002\u2026"} << true;
     QTest::newRow("three lines, no more") << "C" << false << QPageSize::A4 << portrait << match << 8
                                           << numberedLines(3, "\n") << QStringList{"L001", "L002", "L003"} << true;
 
@@ -261,8 +263,9 @@ void TestSummaryPrint::paperPage()
     for (const Word &word : words)
         printed << word.text;
     if (!typedLines.isEmpty()) {
-        const QString joined = printed.join(QLatin1Char(' '));
-        QVERIFY2(joined.contains(typedLines.join(QLatin1Char(' '))), qPrintable(joined));
+        for (const QString &line : typedLines)
+            QVERIFY2(printed.contains(line),
+                     qPrintable(line + QStringLiteral(" not printed in: ") + printed.join(QLatin1Char('|'))));
         const QString next = QStringLiteral("L%1").arg(typedLines.size() + 1, 3, 10, QLatin1Char('0'));
         QVERIFY2(!printed.contains(next), qPrintable(next + QStringLiteral(" printed beyond three lines")));
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 namespace pelorin {
 
@@ -159,19 +160,45 @@ SummaryPage computeSummary(const TallySheet &sheet)
     return joinHalves(computeServiceFigures(sheet), computeRallyFigures(sheet));
 }
 
-QString figureText(const Figure &figure, const QLocale &locale)
+namespace {
+
+QString inLocaleDigits(const Figure &figure, const QLocale &locale)
 {
     // One page, one digit system: counts in the same digits as the
     // percentages beside them, and neither grouped.
-    QLocale plain = locale;
-    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QLocale ungrouped = locale;
+    ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     if (figure.kind == FigureKind::Count)
-        return plain.toString(figure.count);
+        return ungrouped.toString(figure.count);
     if (!figure.percentage)
         return QStringLiteral("-");
     // 'g' keeps 15 significant digits and drops trailing zeros; no ratio of
     // 16-bit counts times 100 is small or large enough to need an exponent.
-    return plain.toString(*figure.percentage, 'g', 15);
+    return ungrouped.toString(*figure.percentage, 'g', 15);
+}
+
+} // namespace
+
+QString figureText(const Figure &figure, const QLocale &locale, Digits digits)
+{
+    QString text = inLocaleDigits(figure, locale);
+    if (digits == Digits::Locale)
+        return text;
+    // A locale's zero may lie beyond the 16-bit range, as Chakma's does.
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+    std::u32string plain;
+    for (const char32_t c : text.toUcs4())
+        plain += c >= zero && c <= zero + 9 ? U'0' + (c - zero) : c;
+    return QString::fromUcs4(plain.data(), static_cast<qsizetype>(plain.size()));
+}
+
+QString localeDigits(const QLocale &locale)
+{
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+    QString digits;
+    for (char32_t c = zero; c <= zero + 9; ++c)
+        digits += QString::fromUcs4(&c, 1);
+    return digits;
 }
 
 } // namespace pelorin

@@ -80,10 +80,17 @@ SummaryPage computeSummary(const TallySheet &sheet);
 // The page made of its two halves, or the first half's failure, or the second's.
 SummaryPage joinHalves(const ServiceFigures &service, const RallyFigures &rally);
 
+// Which digits a figure is written in: the locale's own, or plain ones where
+// the locale's cannot be drawn.
+enum class Digits { Locale, Plain };
+
 // How a figure reads on the page, in the locale's digits and never grouped:
 // a count as its whole number, a percentage in general format to 15
 // significant digits with the locale's decimal separator, "-" for a
 // percentage with no value.
-QString figureText(const Figure &figure, const QLocale &locale = QLocale());
+QString figureText(const Figure &figure, const QLocale &locale = QLocale(), Digits digits = Digits::Locale);
+
+// The ten digits the locale writes figures in, zero first.
+QString localeDigits(const QLocale &locale = QLocale());
 
 } // namespace pelorin

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pelorin {
@@ -63,6 +64,17 @@ bool isSpaceLike(char32_t c)
     return QChar::category(c) == QChar::Separator_Space;
 }
 
+bool isDigit(char32_t c)
+{
+    return QChar::category(c) == QChar::Number_DecimalDigit;
+}
+
+// Every system's digits run from its zero to nine in ten code points.
+char32_t zeroOf(char32_t digit)
+{
+    return digit - QChar::digitValue(digit);
+}
+
 bool isAscii(const CodePoints &symbol)
 {
     return std::all_of(symbol.begin(), symbol.end(), [](char32_t c) { return c < 0x80; });
@@ -76,8 +88,10 @@ public:
     explicit Notation(const QLocale &locale);
 
     // The text with every symbol as the locale's conversion reads it, and
-    // every digit of the locale's own as a plain one.
-    QString readable(const QString &text) const;
+    // every digit as a plain one; nothing where its digits mix systems other
+    // than the locale's own and plain ones, or where its first group of
+    // digits is empty or zero.
+    std::optional<QString> readable(const QString &text) const;
 
 private:
     struct Spelling {
@@ -86,8 +100,11 @@ private:
     };
 
     CodePoints withPlainDigits(CodePoints text) const;
+    bool inOneDigitSystem(const CodePoints &text) const;
+    bool leadsWithZeroGroup(const CodePoints &text) const;
 
     char32_t m_zero;
+    CodePoints m_decimal;
     CodePoints m_group;
     bool m_spaceGroups;
     std::vector<Spelling> m_spellings;
@@ -95,10 +112,10 @@ private:
 
 Notation::Notation(const QLocale &locale)
     : m_zero(codePoints(locale.zeroDigit()).front())
+    , m_decimal(codePoints(locale.decimalPoint()))
     , m_group(codePoints(locale.groupSeparator()))
     , m_spaceGroups(m_group.size() == 1 && isSpaceLike(m_group.front()))
 {
-    const CodePoints decimal = codePoints(locale.decimalPoint());
     const CodePoints exponent = codePoints(withoutInvisibles(locale.exponential()));
     // The locale's own signs and exponent may carry direction marks, which
     // are gone from the text by now. Every locale's conversion reads a
@@ -113,13 +130,13 @@ Notation::Notation(const QLocale &locale)
         {U"e", U"E"},
         {exponent, U"E"},
         {withPlainDigits(exponent), U"E"},
-        {decimal, decimal},
+        {m_decimal, m_decimal},
         {m_group, m_group},
     };
     // Where neither separator is an ASCII character, the point and comma
     // keys mean what they mean in plain notation.
-    if (!isAscii(decimal) && !isAscii(m_group)) {
-        m_spellings.push_back({U".", decimal});
+    if (!isAscii(m_decimal) && !isAscii(m_group)) {
+        m_spellings.push_back({U".", m_decimal});
         m_spellings.push_back({U",", m_group});
     }
     // A Swiss keyboard types the straight apostrophe; the locale writes the
@@ -137,13 +154,48 @@ Notation::Notation(const QLocale &locale)
 CodePoints Notation::withPlainDigits(CodePoints text) const
 {
     for (char32_t &c : text) {
-        if (c >= m_zero && c <= m_zero + 9)
-            c = U'0' + (c - m_zero);
+        if (isDigit(c))
+            c = U'0' + QChar::digitValue(c);
     }
     return text;
 }
 
-QString Notation::readable(const QString &text) const
+// Digits of one system read as that system's number, whichever locale is
+// in force: Persian digits under Arabic, full-width ones from an input
+// method. Mixed with another system they look like no number, except the
+// locale's own digits beside plain ones, as a keypad types them.
+bool Notation::inOneDigitSystem(const CodePoints &text) const
+{
+    std::vector<char32_t> zeros;
+    for (const char32_t c : text) {
+        if (isDigit(c) && std::find(zeros.begin(), zeros.end(), zeroOf(c)) == zeros.end())
+            zeros.push_back(zeroOf(c));
+    }
+    std::sort(zeros.begin(), zeros.end());
+    return zeros.size() <= 1 || zeros == std::vector<char32_t>{U'0', m_zero};
+}
+
+// "0,143" is no thousands grouping: whoever types it means a fraction in a
+// comma-decimal notation, and reading it as 143 would count a thousand
+// times too many. Takes the text with its symbols already as read.
+bool Notation::leadsWithZeroGroup(const CodePoints &text) const
+{
+    if (m_group.empty())
+        return false;
+    const std::u32string_view number =
+        std::u32string_view(text).substr(std::min(text.find_first_not_of(U"+-"), text.size()));
+    const std::size_t groupAt = number.find(m_group);
+    if (groupAt == std::u32string_view::npos)
+        return false;
+    const std::u32string_view first = number.substr(0, groupAt);
+    // A separator after the decimal point or in the exponent is no group;
+    // the conversion judges those.
+    if (first.find(m_decimal) != std::u32string_view::npos || first.find(U'E') != std::u32string_view::npos)
+        return false;
+    return std::all_of(first.begin(), first.end(), [](char32_t c) { return isDigit(c) && QChar::digitValue(c) == 0; });
+}
+
+std::optional<QString> Notation::readable(const QString &text) const
 {
     const CodePoints typed = codePoints(text);
     CodePoints read;
@@ -162,7 +214,39 @@ QString Notation::readable(const QString &text) const
         else
             read += c;
     }
+    if (!inOneDigitSystem(read) || leadsWithZeroGroup(read))
+        return std::nullopt;
     return fromCodePoints(withPlainDigits(read));
+}
+
+// Unicode's Default_Ignorable_Code_Point property: what a renderer draws as
+// nothing, whatever its category. Variation selectors and the grapheme
+// joiner are marks, the Hangul fillers letters, some unassigned yet.
+constexpr std::pair<char32_t, char32_t> defaultIgnorables[] = {
+    {0x00ad, 0x00ad}, {0x034f, 0x034f}, {0x061c, 0x061c},   {0x115f, 0x1160},   {0x17b4, 0x17b5},   {0x180b, 0x180f},
+    {0x200b, 0x200f}, {0x202a, 0x202e}, {0x2060, 0x206f},   {0x3164, 0x3164},   {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},
+    {0xffa0, 0xffa0}, {0xfff0, 0xfff8}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
+};
+
+bool isDefaultIgnorable(char32_t c)
+{
+    return std::any_of(std::begin(defaultIgnorables), std::end(defaultIgnorables),
+                       [c](const auto &range) { return c >= range.first && c <= range.second; });
+}
+
+// What a quote writes out as its code: whatever would show as nothing, or
+// break the line, or reorder the text around it.
+bool isShownAsCode(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return isDefaultIgnorable(c);
+    }
 }
 
 // Asking a locale for its symbols takes longer than reading a count with
@@ -204,7 +288,10 @@ double roundHalfToEven(double magnitude)
 
 std::optional<double> readNumber(const QString &text, const QLocale &locale)
 {
-    const QString read = notationOf(locale).readable(withoutInvisibles(text).trimmed());
+    const std::optional<QString> readable = notationOf(locale).readable(withoutInvisibles(text).trimmed());
+    if (!readable)
+        return std::nullopt;
+    const QString &read = *readable;
     bool ok = false;
     const double value = locale.toDouble(read, &ok);
     // inf and nan convert, but they are no numbers anyone counts with; a NaN
@@ -244,17 +331,10 @@ QString visibleText(const QString &text)
     QString shown;
     shown.reserve(text.size());
     for (const char32_t c : codePoints(text)) {
-        switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
+        if (isShownAsCode(c))
             shown += QStringLiteral("<U+%1>").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
-            break;
-        default:
+        else
             shown += QChar::fromUcs4(c);
-            break;
-        }
     }
     return shown;
 }

@@ -92,10 +92,12 @@ struct CountReading {
 QString withoutInvisibles(const QString &text);
 
 // Reads a number written in the locale's notation the way people type it,
-// blanks around it allowed: in the locale's digits or plain ones, any minus
+// blanks around it allowed: in the locale's digits or plain ones or both, or
+// in any one other system's decimal digits (full-width, Persian), any minus
 // the locale shows or a hyphen, 'e' or 'E' or the locale's own exponent, a
 // space-like group separator as any space, an apostrophe as either one, and
-// where neither separator is ASCII, a point and a comma for them.
+// where neither separator is ASCII, a point and a comma for them. A first
+// group that is empty or zero ("0,143") makes no number.
 // Invisible format and control characters are ignored. Yields nothing for a
 // text that is no number (inf and nan included); a number beyond a double's
 // range yields an infinity of its sign, one too small for a double yields 0.
@@ -106,9 +108,9 @@ std::optional<double> readNumber(const QString &text, const QLocale &locale = QL
 CountReading readCount(const QString &text, const QLocale &locale = QLocale());
 
 // The text of a box as a message can quote it: every invisible control,
-// format or line-breaking character written out as its code ("<U+200E>"),
-// so that the quote shows what the box holds and nothing in it can hide
-// itself or reorder the message around it.
+// format, default-ignorable or line-breaking character written out as its
+// code ("<U+200E>", "7<U+FE0F>"), so that the quote shows what the box
+// holds and nothing in it can hide itself or reorder the message around it.
 QString visibleText(const QString &text);
 
 // The fourteen counts of one View Summary.

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,25 @@ qsizetype insertionPoint(const QString &text)
     return at;
 }
 
+// A text the locale converts whose leading digits are all zero and run on
+// into a separator that is neither the decimal point nor an exponent: a
+// thousands grouping with a first group of zero, as in "0,143".
+bool groupedAfterZero(const QString &converted, const QLocale &locale)
+{
+    const QList<uint> points = converted.toUcs4();
+    auto c = std::find_if(points.begin(), points.end(), [](uint p) { return QChar::isDigit(char32_t(p)); });
+    for (; c != points.end() && QChar::isDigit(char32_t(*c)); ++c) {
+        if (QChar::digitValue(char32_t(*c)) != 0)
+            return false;
+    }
+    if (c == points.end())
+        return false;
+    const char32_t after = *c;
+    const QString next = QString::fromUcs4(&after, 1);
+    return next != locale.decimalPoint() && next.compare(QStringLiteral("e"), Qt::CaseInsensitive) != 0
+        && !locale.exponential().contains(next);
+}
+
 void check(const QString &text, const QLocale &locale)
 {
     const CountReading reading = readCount(text, locale);
@@ -127,10 +147,11 @@ void check(const QString &text, const QLocale &locale)
         PROPERTY(reading.failure != ReadFailure::NotANumber);
 
     // Whatever the locale converts as it stands must read as its magnitude
-    // rounded to nearest, ties to even (the default rounding of nearbyint).
+    // rounded to nearest, ties to even (the default rounding of nearbyint),
+    // unless it is no finite number or its first group of thousands is zero.
     bool converted = false;
     const double value = locale.toDouble(trimmed, &converted);
-    if (converted && !std::isfinite(value)) {
+    if (converted && (!std::isfinite(value) || groupedAfterZero(trimmed, locale))) {
         PROPERTY(reading.failure == ReadFailure::NotANumber);
     } else if (converted) {
         const double rounded = std::nearbyint(std::fabs(value));

@@ -23,6 +23,8 @@ private slots:
     void fails();
     void readsTheLocalesOwnNumbers_data();
     void readsTheLocalesOwnNumbers();
+    void readsAnyOneDigitSystem_data();
+    void readsAnyOneDigitSystem();
     void defaultsToTheUsersLocale();
     void showsInvisibleCharacters_data();
     void showsInvisibleCharacters();
@@ -206,6 +208,37 @@ void TestReadCount::reads_data()
     QTest::newRow("fa own exponent in plain digits") << "fa_IR"
                                                      << "1\u00d710^3" << 1000;
 
+    // A number in one system's digits, whichever the locale: Persian digits
+    // under Arabic, full-width ones from an input method, Indic ones typed
+    // under English. The locale's own and plain ones may mix.
+    QTest::newRow("ar persian digits") << "ar_EG"
+                                       << "\u06f1\u06f2" << 12;
+    QTest::newRow("ja fullwidth digit") << "ja_JP"
+                                        << "\uff17" << 7;
+    QTest::newRow("en fullwidth digits") << "en_US"
+                                         << "\uff11\uff12" << 12;
+    QTest::newRow("en arabic-indic digit") << "en_US"
+                                           << "\u0663" << 3;
+    QTest::newRow("en devanagari fraction") << "en_US"
+                                            << "\u0967\u0968.\u096b" << 12;
+    QTest::newRow("de bengali grouped") << "de_DE"
+                                        << "\u09e7.\u09e6\u09e6\u09e6" << 1000;
+    QTest::newRow("fr fullwidth grouped") << "fr_FR"
+                                          << "\uff11 \uff10\uff10\uff10" << 1000;
+    QTest::newRow("en mathematical digits") << "en_US" << QString::fromUcs4(U"\U0001d7cf\U0001d7d0") << 12;
+    QTest::newRow("fa arabic-indic digits") << "fa_IR"
+                                            << "\u0661\u0662" << 12;
+
+    // Groups of thousands with a first group that is no zero.
+    QTest::newRow("en grouped thousands") << "en_US"
+                                          << "1,500" << 1500;
+    QTest::newRow("en grouped largest") << "en_US"
+                                        << "32,767" << 32767;
+    QTest::newRow("C grouped thousands") << "C"
+                                         << "1,500" << 1500;
+    QTest::newRow("en grouped ten thousands") << "en_US"
+                                              << "10,143" << 10143;
+
     // Invisible format and control characters are no part of the number.
     QTest::newRow("left-to-right mark") << "en_US"
                                         << "\u200e3" << 3;
@@ -286,10 +319,40 @@ void TestReadCount::fails_data()
                                  << "0x10" << ReadFailure::NotANumber << false;
     QTest::newRow("mark hides no letter") << "en_US"
                                           << "3\u200bx" << ReadFailure::NotANumber << false;
-    QTest::newRow("fullwidth digit") << "en_US"
-                                     << "\uff15" << ReadFailure::NotANumber << false;
-    QTest::newRow("other locale's digits") << "en_US"
-                                           << "\u0663" << ReadFailure::NotANumber << false;
+    QTest::newRow("fullwidth and plain") << "en_US"
+                                         << "\uff151" << ReadFailure::NotANumber << false;
+    QTest::newRow("ar persian and plain") << "ar_EG"
+                                          << "\u06f11" << ReadFailure::NotANumber << false;
+    QTest::newRow("ar own and persian") << "ar_EG"
+                                        << "\u0661\u06f2" << ReadFailure::NotANumber << false;
+    QTest::newRow("en devanagari and bengali") << "en_US"
+                                               << "\u0967\u09e8" << ReadFailure::NotANumber << false;
+    QTest::newRow("fa own and arabic-indic") << "fa_IR"
+                                             << "\u06f1\u0662" << ReadFailure::NotANumber << false;
+    // A variation selector is a mark, not a format character: the quote in
+    // the warning shows it.
+    QTest::newRow("variation selector") << "en_US"
+                                        << "7\ufe0f" << ReadFailure::NotANumber << false;
+
+    // "0,143" is a fraction typed in a comma-decimal notation, not 143.
+    QTest::newRow("en zero first group") << "en_US"
+                                         << "0,143" << ReadFailure::NotANumber << false;
+    QTest::newRow("C zero first group") << "C"
+                                        << "0,143" << ReadFailure::NotANumber << false;
+    QTest::newRow("en zeros first group") << "en_US"
+                                          << "00,143" << ReadFailure::NotANumber << false;
+    QTest::newRow("en negative zero first group") << "en_US"
+                                                  << "-0,143" << ReadFailure::NotANumber << false;
+    QTest::newRow("en empty first group") << "en_US"
+                                          << ",143" << ReadFailure::NotANumber << false;
+    QTest::newRow("en zero first group of two") << "en_US"
+                                                << "0,143,000" << ReadFailure::NotANumber << false;
+    QTest::newRow("de zero first group") << "de_DE"
+                                         << "0.500" << ReadFailure::NotANumber << false;
+    QTest::newRow("fr zero first group") << "fr_FR"
+                                         << "0 143" << ReadFailure::NotANumber << false;
+    QTest::newRow("ar own zero first group") << "ar_EG"
+                                             << "\u0660\u066c\u0661\u0664\u0663" << ReadFailure::NotANumber << false;
     QTest::newRow("underflow with letters") << "en_US"
                                             << "1e-400x" << ReadFailure::NotANumber << false;
 
@@ -400,6 +463,31 @@ void TestReadCount::readsTheLocalesOwnNumbers()
     }
 }
 
+// Wherever the user is, a number typed wholly in one system's digits reads
+// as its value, and a first group of zero is no number.
+void TestReadCount::readsAnyOneDigitSystem_data()
+{
+    test::addRowPerLocale();
+}
+
+void TestReadCount::readsAnyOneDigitSystem()
+{
+    QFETCH(QLocale, own);
+
+    for (const char32_t zero : {U'0', U'\uff10', U'\u06f0', U'\u0660', U'\u0966', U'\u09e6', U'\U0001d7ce'}) {
+        const char32_t twelve[] = {zero + 1, zero + 2};
+        const QString text = QString::fromUcs4(twelve, 2);
+        const CountReading reading = readCount(text, own);
+        QVERIFY2(reading.ok(), qPrintable(visibleText(text)));
+        QCOMPARE(int(reading.count), 12);
+    }
+    const QString mixed = QStringLiteral("\uff11\u0662");
+    QCOMPARE(readCount(mixed, own).failure, ReadFailure::NotANumber);
+
+    const QString zeroGroup = own.zeroDigit() + own.groupSeparator() + own.toString(143);
+    QVERIFY2(readCount(zeroGroup, own).failure == ReadFailure::NotANumber, qPrintable(visibleText(zeroGroup)));
+}
+
 void TestReadCount::defaultsToTheUsersLocale()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
@@ -434,6 +522,24 @@ void TestReadCount::showsInvisibleCharacters_data()
     QTest::newRow("line separator") << "1\u20282"
                                     << "1<U+2028>2";
     QTest::newRow("tag character") << QString::fromUcs4(U"\U000e0041x") << "<U+E0041>x";
+    // Default-ignorable characters of other categories hide as well as
+    // format characters do.
+    QTest::newRow("variation selector") << "7\ufe0f"
+                                        << "7<U+FE0F>";
+    QTest::newRow("grapheme joiner") << "7\u034f"
+                                     << "7<U+034F>";
+    QTest::newRow("hangul filler") << "\u31647"
+                                   << "<U+3164>7";
+    QTest::newRow("mongolian selector") << "7\u180b"
+                                        << "7<U+180B>";
+    QTest::newRow("khmer inherent vowel") << "7\u17b4"
+                                          << "7<U+17B4>";
+    QTest::newRow("unassigned ignorable") << "7\u2065"
+                                          << "7<U+2065>";
+    QTest::newRow("supplementary selector") << QString::fromUcs4(U"7\U000e0100") << "7<U+E0100>";
+    QTest::newRow("last ignorable") << QString::fromUcs4(U"7\U000e0fff") << "7<U+E0FFF>";
+    QTest::newRow("just past the ignorables") << QString::fromUcs4(U"\U000e1000") << QString::fromUcs4(U"\U000e1000");
+    QTest::newRow("emoji stays") << QString::fromUcs4(U"\U0001f3be") << QString::fromUcs4(U"\U0001f3be");
     QTest::newRow("lone surrogate") << QString(QChar(0xd800)) << "\ufffd";
 }
 

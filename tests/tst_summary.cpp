@@ -12,6 +12,8 @@ using namespace pelorin;
 using namespace pelorin::test;
 using enum CounterId;
 
+Q_DECLARE_METATYPE(pelorin::Figure)
+
 namespace {
 
 // A sheet from the fourteen counts in reading order.
@@ -51,6 +53,8 @@ private slots:
     void percentageText();
     void countText_data();
     void countText();
+    void plainDigits_data();
+    void plainDigits();
     void onePageOneDigitSystem_data();
     void onePageOneDigitSystem();
     void randomSheetsAgree();
@@ -250,6 +254,30 @@ void TestSummary::countText()
     QFETCH(QString, text);
 
     QCOMPARE(figureText(Figure::ofCount(Count(count)), QLocale(locale)), text);
+}
+
+// Where the locale's digits cannot be drawn the page takes plain ones,
+// keeping the locale's decimal separator.
+void TestSummary::plainDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("bn count") << "bn_BD" << Figure::ofCount(1234) << "1234";
+    QTest::newRow("mr percentage") << "mr_IN" << Figure::ofPercentage(68.75) << "68.75";
+    QTest::newRow("ar separator kept") << "ar_EG" << Figure::ofPercentage(68.75) << "68\u066b75";
+    QTest::newRow("chakma beyond 16 bits") << "ccp" << Figure::ofCount(4890) << "4890";
+    QTest::newRow("no value") << "bn_BD" << Figure::ofPercentage(std::nullopt) << "-";
+}
+
+void TestSummary::plainDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(Figure, figure);
+    QFETCH(QString, text);
+
+    QCOMPARE(figureText(figure, QLocale(locale), Digits::Plain), text);
 }
 
 // The whole worked match, in every locale Qt knows: every figure in the

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/fonts.h"
 
+#include <QFontMetricsF>
+#include <QList>
+
+#include <algorithm>
+
 namespace pelorin {
 
 QFont layoutFont(const QString &family, qreal pointSize, bool bold)
@@ -14,6 +19,15 @@ QFont layoutFont(const QString &family, qreal pointSize, bool bold)
 QFont dialogFont()
 {
     return layoutFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+bool canDraw(const QFont &font, const QString &text)
+{
+    // The metrics ask the font and, where it has no glyph, the fonts the
+    // text engine falls back on for that character.
+    const QFontMetricsF metrics(font);
+    const QList<uint> points = text.toUcs4();
+    return std::all_of(points.begin(), points.end(), [&metrics](uint c) { return metrics.inFontUcs4(c); });
 }
 
 void installFontSubstitutes()

@@ -161,9 +161,12 @@ void Form2::setFocusOrder()
 
 void Form2::showFigures(const SummaryPage &page)
 {
+    // The locale's digits where the page's fonts draw them, plain ones
+    // rather than a page of empty boxes.
+    const Digits digits = canDraw(field(1)->font(), localeDigits()) ? Digits::Locale : Digits::Plain;
     for (int number = 1; number <= figureCount; ++number) {
         QLineEdit *box = field(number);
-        box->setText(figureText(page.figures[number - 1]));
+        box->setText(figureText(page.figures[number - 1], QLocale(), digits));
         // A long percentage should show its leading digits, not its tail.
         box->setCursorPosition(0);
     }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 
 namespace pelorin {
 
@@ -66,11 +67,19 @@ QString readFailureText(const CountReading &reading)
     return reading.negative ? QStringLiteral("more than 32767 in size") : QStringLiteral("more than 32767");
 }
 
-// The box may hold anything, a whole page of text included.
+// The box may hold anything, a whole page of text included. A long text is
+// cut where one character ends and the next begins, never inside a
+// surrogate pair or an accented letter or emoji made of several code points.
 QString shortened(const QString &text)
 {
     constexpr int longest = 40;
-    return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);
+    if (text.size() <= longest)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(longest - 1);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return text.left(characters.position()) + QChar(0x2026);
 }
 
 QString groupName(CounterGroup group)

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -25,9 +26,10 @@ constexpr qreal fieldPadding = 4;   // pixels between a field's frame and its te
 constexpr qreal fieldLeading = 1;   // pixels above and below a field's lines
 constexpr qreal widestField = 160;  // pixels a field may grow to, to fit its text on one line
 constexpr int fieldLines = 3;       // a longer text wraps onto this many lines at most
-constexpr qreal smallestPrint = 8;  // points: no text is printed smaller
+constexpr qreal smallestPrint = 8;  // points: no text is printed smaller where the sheet has room
 constexpr qreal largestScale = 1.5; // the page grows no more than this to fill the paper
 constexpr qreal paperMargin = 36;   // points kept clear inside the printable area
+constexpr qreal leastMargin = 6;    // points kept clear on paper too small for that
 
 // A text as it goes on paper, in window pixels.
 struct PaperText {
@@ -80,36 +82,56 @@ private:
 
 constexpr int captionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-// A field's text on at most fieldLines lines of the given width; text that
-// runs on beyond them ends in an ellipsis.
+// The pieces of a text between its explicit line breaks, of every kind a
+// paste can bring.
+QStringList paragraphs(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral(R"(\r\n|\v)")); // \v: every vertical blank, U+2028 too
+    return text.split(lineBreak);
+}
+
+// The line with an ellipsis at its end, shortened as far as the ellipsis
+// needs room.
+QString endingInEllipsis(const QString &line, const Measure &measure, qreal width)
+{
+    const QString ellipsis(QChar(0x2026));
+    const QString fitted = measure.elided(line, width - measure.width(ellipsis));
+    return fitted.endsWith(ellipsis) ? fitted : fitted + ellipsis;
+}
+
+// A field's text on at most fieldLines lines of the given width, wrapped
+// and broken where the text breaks its lines; text that runs on beyond
+// them ends the last line in an ellipsis.
 QString breakIntoLines(const QString &text, const QFont &font, qreal width)
 {
     const Measure measure(font);
-    if (measure.width(text) <= width)
-        return text;
     // More than fills the lines, even of the narrowest characters; a pasted
     // text can be tens of thousands long.
     const QString head = text.left(400);
-    QTextLayout layout(head, inUnits(font));
+    const QStringList pieces = paragraphs(head);
+    if (pieces.size() == 1 && measure.width(head) <= width && head.size() == text.size())
+        return text;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
     QStringList lines;
-    qsizetype lastStart = 0;
-    qsizetype end = 0;
-    layout.beginLayout();
-    while (lines.size() < fieldLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width * unitsPerPixel);
-        lastStart = line.textStart();
-        end = lastStart + line.textLength();
-        lines << head.mid(lastStart, line.textLength()).trimmed();
+    bool runsOn = false;
+    for (qsizetype p = 0; p < pieces.size() && !runsOn; ++p) {
+        QTextLayout layout(pieces[p], inUnits(font));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            if (lines.size() == fieldLines) {
+                runsOn = true;
+                break;
+            }
+            line.setLineWidth(width * unitsPerPixel);
+            lines << pieces[p].mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        runsOn = runsOn || (lines.size() == fieldLines && p + 1 < pieces.size());
     }
-    layout.endLayout();
-    if (end < text.size())
-        lines.last() = measure.elided(head.mid(lastStart), width);
+    if (runsOn || head.size() < text.size())
+        lines.last() = endingInEllipsis(lines.last(), measure, width);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -219,13 +241,25 @@ qreal smallestPointSize(const PaperPage &paper)
     return smallest;
 }
 
+// The scale at which the page just fits the area, a margin kept clear all
+// round.
+qreal fittingScale(const QRectF &bounds, const QSizeF &areaInPoints, qreal margin)
+{
+    const QSizeF room = (areaInPoints - QSizeF(2 * margin, 2 * margin)) * pixelsPerPoint;
+    return std::min(room.width() / bounds.width(), room.height() / bounds.height());
+}
+
 // Window pixels to device pixels: as large as the area allows up to
-// largestScale, never so small that a text falls below smallestPrint.
+// largestScale. Where the page at smallestPrint does not fit inside the
+// margin, the margin narrows; where it does not fit at all, the page is
+// printed smaller than that rather than cut at the sheet's edge.
 qreal paperScale(const QRectF &bounds, const QSizeF &areaInPoints, qreal smallest)
 {
-    const QSizeF room = (areaInPoints - QSizeF(2 * paperMargin, 2 * paperMargin)) * pixelsPerPoint;
-    const qreal fit = std::min({largestScale, room.width() / bounds.width(), room.height() / bounds.height()});
-    return std::max(fit, smallestPrint / smallest);
+    const qreal fit = std::min(largestScale, fittingScale(bounds, areaInPoints, paperMargin));
+    const qreal legible = smallestPrint / smallest;
+    if (fit >= legible)
+        return fit;
+    return std::min(legible, fittingScale(bounds, areaInPoints, leastMargin));
 }
 
 void paintText(QPainter &painter, const PaperText &text)

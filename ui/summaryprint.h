@@ -27,8 +27,10 @@ struct PrintedPage {
 };
 
 // Prints the page on one sheet, laid out for paper: centred in the printable
-// area, every field as wide as its text needs, no text below 8 points, dark
-// on white. False when the printer cannot be opened.
+// area, every field as wide as its text needs and at most three lines deep,
+// dark on white. No text is below 8 points unless the whole page cannot fit
+// the sheet at that size: then it is scaled down, never cut. False when the
+// printer cannot be opened.
 bool printPage(const PrintedPage &page, QPrinter &printer);
 
 } // namespace pelorin

@@ -110,6 +110,15 @@ const QString sixtyTyped = QStringLiteral("seen from the stands: she hit harder 
 const QString longPaste = QStringLiteral("pasted from the club's notes, ").repeated(1100).left(32767);
 const QString longPasteNoBlanks = QString(32767, QLatin1Char('7'));
 
+// Numbered lines, one word each, joined by a line break.
+QString numberedLines(int count, const QString &lineBreak)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+    return lines.join(lineBreak);
+}
+
 QPalette darkPalette()
 {
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x20, 0x20, 0x20));
@@ -135,6 +144,8 @@ public:
 private slots:
     void paperPage_data();
     void paperPage();
+    void everyPaperSize_data();
+    void everyPaperSize();
 };
 
 void TestSummaryPrint::paperPage_data()
@@ -146,28 +157,60 @@ void TestSummaryPrint::paperPage_data()
     QTest::addColumn<QList<int>>("counts"); // t1 to T8, then TG1 to W3
     QTest::addColumn<int>("edited");        // a field the user typed over, or 0
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("typedLines"); // the typed field's printed words, where not all of it
+    QTest::addColumn<bool>("fitsAt8pt");         // false for a sheet too small for the page at 8 points
 
     const QList<int> match = workedMatch;
     // One ace among 32767 serves: the longest percentage the page can show.
     const QList<int> widest{1, 0, 0, 32766, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const auto portrait = QPageLayout::Portrait;
 
-    QTest::newRow("match, A4") << "C" << false << QPageSize::A4 << portrait << match << 0 << QString();
+    QTest::newRow("match, A4") << "C" << false << QPageSize::A4 << portrait << match << 0 << QString() << QStringList()
+                               << true;
     QTest::newRow("widest figures, Letter")
-        << "C" << false << QPageSize::Letter << portrait << widest << 0 << QString();
+        << "C" << false << QPageSize::Letter << portrait << widest << 0 << QString() << QStringList() << true;
     QTest::newRow("widest figures, A4 landscape")
-        << "C" << false << QPageSize::A4 << QPageLayout::Landscape << widest << 0 << QString();
-    QTest::newRow("sixty characters typed") << "C" << false << QPageSize::A4 << portrait << match << 6 << sixtyTyped;
-    QTest::newRow("long paste") << "C" << false << QPageSize::A4 << portrait << match << 17 << longPaste;
+        << "C" << false << QPageSize::A4 << QPageLayout::Landscape << widest << 0 << QString() << QStringList() << true;
+    QTest::newRow("sixty characters typed")
+        << "C" << false << QPageSize::A4 << portrait << match << 6 << sixtyTyped << QStringList() << true;
+    QTest::newRow("long paste") << "C" << false << QPageSize::A4 << portrait << match << 17 << longPaste
+                                << QStringList() << true;
     QTest::newRow("long paste without blanks")
-        << "C" << false << QPageSize::Letter << portrait << match << 3 << longPasteNoBlanks;
-    QTest::newRow("ar_EG") << "ar_EG" << false << QPageSize::A4 << portrait << match << 0 << QString();
-    QTest::newRow("dark scheme") << "C" << true << QPageSize::A4 << portrait << match << 0 << QString();
+        << "C" << false << QPageSize::Letter << portrait << match << 3 << longPasteNoBlanks << QStringList() << true;
+    QTest::newRow("ar_EG") << "ar_EG" << false << QPageSize::A4 << portrait << match << 0 << QString() << QStringList()
+                           << true;
+    QTest::newRow("dark scheme") << "C" << true << QPageSize::A4 << portrait << match << 0 << QString() << QStringList()
+                                 << true;
+
+    // Every explicit line break starts one of a field's three lines; the
+    // third ends in an ellipsis where more follows.
+    const QStringList threeLines{"L001", "L002", "L003\u2026"};
+    QTest::newRow("200 lines") << "C" << false << QPageSize::A4 << portrait << match << 6 << numberedLines(200, "\n")
+                               << threeLines << true;
+    QTest::newRow("600 lines") << "C" << false << QPageSize::A4 << portrait << match << 17 << numberedLines(600, "\n")
+                               << threeLines << true;
+    QTest::newRow("line separators") << "C" << false << QPageSize::A4 << portrait << match << 3
+                                     << numberedLines(4, "\u2028") << threeLines << true;
+    QTest::newRow("paragraph separators and returns") << "C" << false << QPageSize::A4 << portrait << match << 12
+                                                      << "L001\u2029L002\r\nL003\rL004" << threeLines << true;
+    QTest::newRow("a blank line counts") << "C" << false << QPageSize::A4 << portrait << match << 13
+                                         << "L001\n\nL002\nL003" << QStringList{"L001", "L002\u2026"} << true;
+    QTest::newRow("three lines, no more") << "C" << false << QPageSize::A4 << portrait << match << 8
+                                          << numberedLines(3, "\n") << QStringList{"L001", "L002", "L003"} << true;
+
+    // Sheets too small for the page at 8 points.
+    QTest::newRow("A6") << "C" << false << QPageSize::A6 << portrait << match << 0 << QString() << QStringList()
+                        << false;
+    QTest::newRow("A7") << "C" << false << QPageSize::A7 << portrait << match << 0 << QString() << QStringList()
+                        << false;
+    QTest::newRow("A7 landscape, widest figures, long paste") << "C" << false << QPageSize::A7 << QPageLayout::Landscape
+                                                              << widest << 17 << longPaste << QStringList() << false;
 }
 
 // The page is printed to PDF and read back with poppler: every text is
-// there, none smaller than 8 points, all of it dark on white, and the whole
-// sits in the middle of the printable area, filling a good part of it.
+// there, none smaller than 8 points where the sheet has room for that, all
+// of it dark on white, and the whole sits in the middle of the printable
+// area, filling a good part of it.
 void TestSummaryPrint::paperPage()
 {
     QFETCH(QString, locale);
@@ -177,6 +220,8 @@ void TestSummaryPrint::paperPage()
     QFETCH(QList<int>, counts);
     QFETCH(int, edited);
     QFETCH(QString, typed);
+    QFETCH(QStringList, typedLines);
+    QFETCH(bool, fitsAt8pt);
 
     QLocale::setDefault(QLocale(locale));
     const QPalette before = QApplication::palette();
@@ -217,7 +262,16 @@ void TestSummaryPrint::paperPage()
     QStringList printed;
     for (const Word &word : words)
         printed << word.text;
+    if (!typedLines.isEmpty()) {
+        for (const QString &line : typedLines)
+            QVERIFY2(printed.contains(line),
+                     qPrintable(line + QStringLiteral(" not printed in: ") + printed.join(QLatin1Char('|'))));
+        const QString next = QStringLiteral("L%1").arg(typedLines.size() + 1, 3, 10, QLatin1Char('0'));
+        QVERIFY2(!printed.contains(next), qPrintable(next + QStringLiteral(" printed beyond three lines")));
+    }
     for (const PrintedPage::Text &text : page.texts) {
+        if (!typedLines.isEmpty() && text.text == typed)
+            continue;
         if (text.text.size() > 100) {
             const QString start = text.text.left(12).simplified().section(QLatin1Char(' '), 0, 0);
             const QString joined = printed.join(QLatin1Char(' '));
@@ -239,7 +293,7 @@ void TestSummaryPrint::paperPage()
                      qPrintable(words[i].text + QStringLiteral(" overlaps ") + words[j].text));
     }
     for (const Word &word : words) {
-        QVERIFY2(word.box.height() >= smallestPrint * heightPerPoint,
+        QVERIFY2(!fitsAt8pt || word.box.height() >= smallestPrint * heightPerPoint,
                  qPrintable(QStringLiteral("\"%1\" printed at about %2 pt")
                                 .arg(word.text)
                                 .arg(word.box.height() / heightPerPoint, 0, 'f', 1)));
@@ -255,7 +309,58 @@ void TestSummaryPrint::paperPage()
     QVERIFY2(std::abs(ink.center().x() - area.center().x()) <= offCentre, "not centred across");
     QVERIFY2(std::abs(ink.center().y() - area.center().y()) <= offCentre, "not centred down");
     QVERIFY2(ink.width() >= area.width() / 2 || ink.height() >= area.height() / 2, "printed too small");
+    // Where 8 points do not fit, the page is as large as the sheet allows.
+    QVERIFY2(fitsAt8pt || ink.width() >= area.width() * 0.9 || ink.height() >= area.height() * 0.9,
+             "printed smaller than the sheet allows");
     QCOMPARE(sheet.pixel(sheet.rect().topLeft()), qRgb(255, 255, 255)); // white paper
+}
+
+void TestSummaryPrint::everyPaperSize_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto paper = QPageSize::PageSizeId(id);
+        if (paper != QPageSize::Custom)
+            QTest::newRow(qPrintable(QPageSize::key(paper))) << paper;
+    }
+}
+
+// Whatever paper the print dialog offers, every figure and caption is on
+// the one sheet, inside its edges.
+void TestSummaryPrint::everyPaperSize()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+
+    Mainform *main = mainWindow();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(workedMatch[i]);
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(summary);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(paper));
+    const PrintedPage page = summary->printedPage();
+    QVERIFY(printPage(page, printer));
+    int pages = 0;
+    const QList<Word> words = printedWords(pdf, pages);
+    QCOMPARE(pages, 1);
+
+    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
+    QStringList printed;
+    for (const Word &word : words) {
+        QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
+        printed << word.text;
+    }
+    for (const PrintedPage::Text &text : page.texts) {
+        for (const QString &part : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
+    }
 }
 
 QTEST_MAIN(TestSummaryPrint)

@@ -6,6 +6,7 @@
 #include "ui/summaryprint.h"
 #include "ui/windows.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +40,8 @@ private slots:
     void cancelledPrintWritesNothing();
     void commaLocale();
     void ownDigitsLocale();
+    void digitsTheFontsDraw_data();
+    void digitsTheFontsDraw();
 
 private:
     void countWorkedMatch();
@@ -152,6 +155,23 @@ void TestSummaryWindow::refusedBox_data()
                                     << "holds \"<U+202E>abc\", which is not a number.";
     QTest::newRow("long text shortened") << "t1" << QString(1000, QLatin1Char('x'))
                                          << "holds \"" + QString(39, QLatin1Char('x')) + QChar(0x2026) + "\"";
+    // What draws as nothing is written out, so that "7" is not refused
+    // while it looks like 7.
+    QTest::newRow("variation selector shown") << "TG2"
+                                              << "7\ufe0f"
+                                              << "holds \"7<U+FE0F>\", which is not a number";
+    QTest::newRow("grapheme joiner shown") << "TG3"
+                                           << "7\u034f"
+                                           << "holds \"7<U+034F>\", which is not a number";
+    // A quote is cut between characters, never inside one.
+    const QString ball = QString::fromUcs4(U"\U0001f3be");
+    QTest::newRow("emoji kept whole") << "t4" << QString(38, QLatin1Char('x')) + ball + "x"
+                                      << "holds \"" + QString(38, QLatin1Char('x')) + QChar(0x2026) + "\"";
+    QTest::newRow("accented letter kept whole") << "t5" << QString(38, QLatin1Char('x')) + "e\u0301\u0301x"
+                                                << "holds \"" + QString(38, QLatin1Char('x')) + QChar(0x2026) + "\"";
+    QTest::newRow("whole characters up to the cut")
+        << "t6" << QString(37, QLatin1Char('x')) + ball + QString(10, QLatin1Char('x'))
+        << "holds \"" + QString(37, QLatin1Char('x')) + ball + QChar(0x2026) + "\"";
 }
 
 void TestSummaryWindow::refusedBox()
@@ -430,6 +450,52 @@ void TestSummaryWindow::ownDigitsLocale()
     }
     printed.sort();
     expected.sort();
+    QCOMPARE(printed, expected);
+}
+
+// The page takes the locale's digits only where some installed font draws
+// them: no Bengali or Devanagari font comes with the program, and a page of
+// empty boxes shows no figure at all.
+void TestSummaryWindow::digitsTheFontsDraw_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QFontDatabase::WritingSystem>("script");
+
+    QTest::newRow("bn_BD") << "bn_BD" << QFontDatabase::Bengali;
+    QTest::newRow("mr_IN") << "mr_IN" << QFontDatabase::Devanagari;
+    QTest::newRow("ar_EG") << "ar_EG" << QFontDatabase::Arabic;
+}
+
+void TestSummaryWindow::digitsTheFontsDraw()
+{
+    QFETCH(QString, locale);
+    QFETCH(QFontDatabase::WritingSystem, script);
+
+    const QLocale own(locale);
+    QLocale::setDefault(own);
+    const bool drawn = !QFontDatabase::families(script).isEmpty();
+    qInfo("%s fonts installed: %s", qPrintable(QFontDatabase::writingSystemName(script)), drawn ? "yes" : "no");
+    const char32_t zero = drawn ? own.zeroDigit().toUcs4().value(0) : U'0';
+
+    for (int i = 0; i < counterCount; ++i)
+        mainWindow()->arrows(counters[i].id)->setValue(workedMatch[i]);
+    QVERIFY(viewSummary());
+
+    QStringList expected;
+    for (const QString &plain : workedMatchPage) {
+        QString text;
+        for (const QChar c : plain) {
+            const char32_t digit = zero + c.digitValue();
+            text += c == QLatin1Char('.') ? own.decimalPoint() : QString::fromUcs4(&digit, 1);
+        }
+        expected << text;
+    }
+    QCOMPARE(page(), expected);
+    QStringList printed;
+    for (const PrintedPage::Text &text : summaryWindow()->printedPage().texts) {
+        if (text.framed)
+            printed << text.text;
+    }
     QCOMPARE(printed, expected);
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,9 +60,27 @@ Reading readBox(const QString &text)
         if (!invisible || c.isSpace())
             visible += c;
     }
-    const QString trimmed = visible.trimmed();
-    if (trimmed.isEmpty())
+    if (visible.trimmed().isEmpty())
         return {};
+    // Digits of any one decimal system read as their values; two systems
+    // in one count are no number.
+    QString trimmed;
+    char32_t zero = 0;
+    for (const char32_t c : visible.trimmed().toUcs4()) {
+        if (QChar::category(c) != QChar::Number_DecimalDigit) {
+            trimmed += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        const char32_t itsZero = c - char32_t(QChar::digitValue(c));
+        if (zero != 0 && itsZero != zero)
+            return {0, Read::NotANumber};
+        zero = itsZero;
+        trimmed += QChar(u'0' + QChar::digitValue(c));
+    }
+    // A first group of nothing but zeros is no thousands group.
+    static const QRegularExpression zeroGroup(QStringLiteral("^[+-]?0*,"));
+    if (zeroGroup.match(trimmed).hasMatch())
+        return {0, Read::NotANumber};
     bool ok = false;
     const double value = QLocale::c().toDouble(trimmed, &ok);
     if (!ok && std::isinf(value))

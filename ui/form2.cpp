@@ -67,6 +67,7 @@ Form2::Form2(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
+    // The window's name as the program knows it, in every language.
     setWindowTitle(QStringLiteral("Form2"));
     setWindowIcon(programIcon());
 
@@ -78,8 +79,11 @@ Form2::Form2(QWidget *parent)
     client->setAutoFillBackground(true);
 
     addTitle();
-    addLabel("Label2", QStringLiteral("Service Game"), headingFont(), twips(120, 600, 2535, 375));
-    addLabel("Label3", QStringLiteral("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
+    //: Heading of the summary page's column of serve figures.
+    addLabel("Label2", tr("Service Game"), headingFont(), twips(120, 600, 2535, 375));
+    //: Heading of the summary page's column of rally figures (points played
+    //: after the serve).
+    addLabel("Label3", tr("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
 
     auto *divider = new QFrame(client);
     divider->setObjectName(QStringLiteral("Line1"));
@@ -101,7 +105,8 @@ Form2::Form2(QWidget *parent)
 
 void Form2::addTitle()
 {
-    auto *title = new QLabel(QStringLiteral("Summary Page"), centralWidget());
+    //: Title of the summary page, in a large font above the two columns.
+    auto *title = new QLabel(tr("Summary Page"), centralWidget());
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(layoutFont(QStringLiteral("Rockwell"), 27.75));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,7 +138,7 @@ QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font
 
 void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox)
 {
-    const QString caption = QString::fromLatin1(info.caption);
+    const QString caption = figureCaption(info);
     addLabel(label, caption, captionFont(), twips(labelBox));
 
     auto *field = new EditBox(centralWidget());
@@ -145,9 +150,11 @@ void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label
 
 void Form2::buildMenus()
 {
-    QMenu *print = menuBar()->addMenu(QStringLiteral("Print"));
+    //: Menu of the summary window.
+    QMenu *print = menuBar()->addMenu(tr("&Print"));
     print->setObjectName(QStringLiteral("Print"));
-    QAction *f = print->addAction(QStringLiteral("Print"));
+    //: The Print menu's one item: prints the summary page.
+    QAction *f = print->addAction(tr("&Print"));
     f->setObjectName(QStringLiteral("f"));
     connect(f, &QAction::triggered, this, &Form2::f_Click);
 }
@@ -190,7 +197,7 @@ void Form2::f_Click()
     if (execDialog(dialog) != QDialog::Accepted)
         return;
     if (!printPage(printedPage(), printer))
-        warn(this, QStringLiteral("The summary page could not be printed: the printer could not be opened."));
+        warn(this, tr("The summary page could not be printed: the printer could not be opened."));
 }
 
 } // namespace pelorin

@@ -5,6 +5,7 @@
 #include "ui/editbox.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
+#include "ui/makeroom.h"
 #include "ui/summaryprint.h"
 #include "ui/twips.h"
 
@@ -48,6 +49,10 @@ constexpr FieldPlace places[figureCount] = {
     {{3240, 4800}, "Label20", {4200, 4800, 2175, 495}},
 };
 // clang-format on
+
+// The room the layout leaves between a caption and the divider or the
+// window's edge.
+constexpr int captionMargin = 8;
 
 constexpr int focusOrder[figureCount] = {1, 5, 4, 3, 2, 10, 9, 8, 7, 6, 13, 12, 11, 17, 16, 15, 14};
 
@@ -98,9 +103,24 @@ Form2::Form2(QWidget *parent)
         addField(info, place.box, place.label, place.labelBox);
     }
 
+    makeRoomForCaptions(divider);
     buildMenus();
     setFocusOrder();
     resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
+}
+
+void Form2::makeRoomForCaptions(const QWidget *divider)
+{
+    // The title spans both columns; the left column's captions end before
+    // the divider, everything else before the window's edge.
+    QList<QLabel *> left;
+    QList<QLabel *> rest;
+    for (QLabel *label : centralWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const bool inLeftColumn = label->objectName() != QLatin1String("Label1") && label->x() < divider->x();
+        (inLeftColumn ? left : rest).append(label);
+    }
+    makeRoomBefore(centralWidget(), divider->x(), left, captionMargin);
+    makeRoomBefore(centralWidget(), centralWidget()->minimumWidth(), rest, captionMargin);
 }
 
 void Form2::addTitle()

@@ -6,6 +6,7 @@
 #include "ui/form2.h"
 #include "ui/groupframe.h"
 #include "ui/icons.h"
+#include "ui/makeroom.h"
 #include "ui/spinarrows.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
@@ -49,6 +50,8 @@ constexpr CounterPlace places[counterCount] = {
 // clang-format on
 
 constexpr int boxOffset = 240;
+// The room the layout leaves between a frame's captions and its right edge.
+constexpr int frameMargin = 120;
 
 // The focus walks the counters in this order, from t1.
 // clang-format off
@@ -114,6 +117,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
         else
             addCounter(info, client, twips(place.arrows));
     }
+    widenFramesToFit(client, frameMargin / twipsPerPixel);
 
     buildMenus();
     setFocusOrder();

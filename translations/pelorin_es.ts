@@ -5,7 +5,7 @@
     <name>Counter</name>
     <message>
         <source>1st Serve Aces</source>
-        <extracomment>Counter: serves of the first serve that were aces.</extracomment>
+        <extracomment>Counter: first serves that were aces.</extracomment>
         <translation>Aces del 1.er saque</translation>
     </message>
     <message>

@@ -34,12 +34,12 @@ void removeInstalled()
 
 } // namespace
 
-QString useLanguage(const QLocale &locale)
+QString useLanguage(const QStringList &uiLanguages)
 {
     removeInstalled();
-    // In the user's order of preference: an English speaker who also reads
-    // German gets the English the windows are written in.
-    for (const QString &name : locale.uiLanguages()) {
+    // An English speaker who also reads German gets the English the windows
+    // are written in.
+    for (const QString &name : uiLanguages) {
         const QLocale language(name);
         if (language.language() == QLocale::English)
             return {};

@@ -43,7 +43,8 @@ private:
     QString m_chosen;
 };
 
-const QStringList translatedLanguages{"de", "fr", "es", "it"};
+// Every language with a catalogue, as the build lists them.
+const QStringList translatedLanguages = QStringLiteral(PELORIN_LANGUAGES).split(QLatin1Char(','));
 
 // Names, and words that are the same in English and the language.
 bool sameInBoth(const QString &language, const QString &english)

@@ -399,13 +399,12 @@ void TestTranslations::messagesTranslatedAndWhole()
 void TestTranslations::standardDialogsSpeakTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("cancel");
-    QTest::newRow("en") << "en" << "Print" << "Cancel";
-    QTest::newRow("de") << "de" << "Drucken" << "Abbrechen";
-    QTest::newRow("fr") << "fr" << "Imprimer" << "Annuler";
-    QTest::newRow("es") << "es" << "Imprimir" << "Cancelar";
-    QTest::newRow("it") << "it" << "Stampa" << "Annulla";
+    QTest::addColumn<QStringList>("titleAndCancel"); // the print dialog's title, its Cancel button
+    QTest::newRow("en") << "en" << QStringList{"Print", "Cancel"};
+    QTest::newRow("de") << "de" << QStringList{"Drucken", "Abbrechen"};
+    QTest::newRow("fr") << "fr" << QStringList{"Imprimer", "Annuler"};
+    QTest::newRow("es") << "es" << QStringList{"Imprimir", "Cancelar"};
+    QTest::newRow("it") << "it" << QStringList{"Stampa", "Annulla"};
 }
 
 // The print dialog is Qt's own, and comes in the language from Qt's
@@ -413,8 +412,7 @@ void TestTranslations::standardDialogsSpeakTheLanguage_data()
 void TestTranslations::standardDialogsSpeakTheLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, title);
-    QFETCH(QString, cancel);
+    QFETCH(QStringList, titleAndCancel);
     const Speaking speaking(language);
     auto *summary = qobject_cast<Form2 *>(openWindow(QStringLiteral("Form2")));
     QVERIFY(summary);
@@ -433,8 +431,7 @@ void TestTranslations::standardDialogsSpeakTheLanguage()
     });
     summary->f_Click();
     QVERIFY(printDialog);
-    QCOMPARE(shownTitle, title);
-    QCOMPARE(shownCancel, cancel);
+    QCOMPARE((QStringList{shownTitle, shownCancel}), titleAndCancel);
 }
 
 QTEST_MAIN(TestTranslations)

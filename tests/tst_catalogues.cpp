@@ -171,6 +171,10 @@ void TestCatalogues::everyMessageTranslated()
                  qPrintable(QStringLiteral("trailing blank differs: ") + where));
         QVERIFY2(message.translation.count(QLatin1Char('\n')) == message.source.count(QLatin1Char('\n')),
                  qPrintable(QStringLiteral("paragraphs differ: ") + where));
+        // A frame title's run of blanks: messages name the group by what
+        // stands before it.
+        QVERIFY2(message.translation.contains(QStringLiteral("  ")) == message.source.contains(QStringLiteral("  ")),
+                 qPrintable(QStringLiteral("run of blanks differs: ") + where));
     }
 }
 

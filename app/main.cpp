@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/fonts.h"
+#include "ui/translations.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.pelorin.Pelorin"));
 
     pelorin::installFontSubstitutes();
+    pelorin::useLanguage();
     pelorin::Windows windows;
     QObject::connect(&windows, &pelorin::Windows::programEnded, &app, &QCoreApplication::quit);
     windows.start();

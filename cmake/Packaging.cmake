@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see: Qt loads its window-system plugin at run
 # time, and the layout names fonts whose substitutes must be installed for the
-# windows to look as laid out.
+# windows to look as laid out. Qt's own catalogues put its standard dialogs
+# (the print dialog) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, fonts-comic-neue, fonts-roboto-slab")
+    "qt6-qpa-plugins, fonts-liberation, fonts-comic-neue, fonts-roboto-slab, qt6-translations-l10n")
 
 include(CPack)

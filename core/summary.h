@@ -3,6 +3,7 @@
 
 #include "core/tally.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
@@ -16,7 +17,7 @@ enum class FigureKind { Count, Percentage };
 struct FigureInfo {
     int number;          // 1 to 17, as numbered on the summary page
     const char *field;   // name of the field that shows it
-    const char *caption; // text of the label beside the field
+    const char *caption; // text of the label beside the field, in English
     FigureKind kind;
 };
 
@@ -24,28 +25,48 @@ inline constexpr int figureCount = 17;
 inline constexpr int serviceFigureCount = 10;
 
 inline constexpr std::array<FigureInfo, figureCount> figures{{
-    {1, "Text1", "Total # of Serves", FigureKind::Count},
-    {2, "Text2", "Total \"In\" Serves", FigureKind::Count},
-    {3, "Text3", "Percentage \"In\"", FigureKind::Percentage},
-    {4, "Text4", "Total \"Out\" Serves", FigureKind::Count},
-    {5, "Text5", "Percentage \"Out\"", FigureKind::Percentage},
-    {6, "Text6", "Double Faults", FigureKind::Count},
-    {7, "Text7", "Total Aces", FigureKind::Count},
-    {8, "Text8", "Percentage of Aces", FigureKind::Percentage},
-    {9, "Text9", "Faults", FigureKind::Count},
-    {10, "Text10", "Percentage of Faults", FigureKind::Percentage},
-    {11, "Text11", "Total Points Played", FigureKind::Count},
-    {12, "Text12", "Total Points Won", FigureKind::Count},
-    {13, "Text13", "Total Points Lost", FigureKind::Count},
-    {14, "Text14", "Enforced Errors", FigureKind::Count},
-    {15, "Text15", "Percentage of Enforced Errors ", FigureKind::Percentage},
-    {16, "Text16", "Winners", FigureKind::Count},
-    {17, "Text17", "Percentage of Winners    ", FigureKind::Percentage},
+    //: Every serve hit, first and second, lets included. "#" means "number".
+    {1, "Text1", QT_TRANSLATE_NOOP("SummaryFigure", "Total # of Serves"), FigureKind::Count},
+    //: Serves that landed in: aces and good serves. The quotation marks are part of the caption; use the
+    //: quotation marks of your language.
+    {2, "Text2", QT_TRANSLATE_NOOP("SummaryFigure", "Total \"In\" Serves"), FigureKind::Count},
+    //: Share of serves that landed in, in percent of all serves.
+    {3, "Text3", QT_TRANSLATE_NOOP("SummaryFigure", "Percentage \"In\""), FigureKind::Percentage},
+    //: Serves that were faults, first and second.
+    {4, "Text4", QT_TRANSLATE_NOOP("SummaryFigure", "Total \"Out\" Serves"), FigureKind::Count},
+    //: Share of serves that were faults, in percent of all serves.
+    {5, "Text5", QT_TRANSLATE_NOOP("SummaryFigure", "Percentage \"Out\""), FigureKind::Percentage},
+    {6, "Text6", QT_TRANSLATE_NOOP("SummaryFigure", "Double Faults"), FigureKind::Count},
+    {7, "Text7", QT_TRANSLATE_NOOP("SummaryFigure", "Total Aces"), FigureKind::Count},
+    //: Share of serves that were aces, in percent of all serves.
+    {8, "Text8", QT_TRANSLATE_NOOP("SummaryFigure", "Percentage of Aces"), FigureKind::Percentage},
+    //: Serve faults, first and second serve.
+    {9, "Text9", QT_TRANSLATE_NOOP("SummaryFigure", "Faults"), FigureKind::Count},
+    //: Share of serves that were faults, in percent of all serves.
+    {10, "Text10", QT_TRANSLATE_NOOP("SummaryFigure", "Percentage of Faults"), FigureKind::Percentage},
+    {11, "Text11", QT_TRANSLATE_NOOP("SummaryFigure", "Total Points Played"), FigureKind::Count},
+    {12, "Text12", QT_TRANSLATE_NOOP("SummaryFigure", "Total Points Won"), FigureKind::Count},
+    {13, "Text13", QT_TRANSLATE_NOOP("SummaryFigure", "Total Points Lost"), FigureKind::Count},
+    //: The player's OWN errors that lost a point (double faults and rallies lost by an own error): unforced
+    //: errors in today's terms.
+    {14, "Text14", QT_TRANSLATE_NOOP("SummaryFigure", "Enforced Errors"), FigureKind::Count},
+    //: The player's own errors in percent of all serves. The trailing blank is part of the layout.
+    {15, "Text15", QT_TRANSLATE_NOOP("SummaryFigure", "Percentage of Enforced Errors "), FigureKind::Percentage},
+    //: Points the player won outright: aces and winners.
+    {16, "Text16", QT_TRANSLATE_NOOP("SummaryFigure", "Winners"), FigureKind::Count},
+    //: Aces and winners in percent of all serves. The trailing blanks are part of the layout.
+    {17, "Text17", QT_TRANSLATE_NOOP("SummaryFigure", "Percentage of Winners    "), FigureKind::Percentage},
 }};
 
 constexpr const FigureInfo &figureInfo(int number)
 {
     return figures[number - 1];
+}
+
+// The caption beside a figure's field, in the language of the program.
+inline QString figureCaption(const FigureInfo &info)
+{
+    return QCoreApplication::translate("SummaryFigure", info.caption);
 }
 
 // One figure of the summary page. A percentage has no value when there were

@@ -16,11 +16,18 @@ QString groupCaption(CounterGroup group)
 {
     switch (group) {
     case CounterGroup::ServiceGame:
-        return QStringLiteral("Service Game");
+        //: Frame around the counters of the player's own serves.
+        return QCoreApplication::translate("CounterGroup", "Service Game");
     case CounterGroup::PointsLost:
-        return QStringLiteral("Points Lost      (not including serve)");
+        //: Frame around the counters of rallies the player lost. Keep the run
+        //: of blanks before the parenthesis: messages name the group by the
+        //: words before it.
+        return QCoreApplication::translate("CounterGroup", "Points Lost      (not including serve)");
     case CounterGroup::PointsWon:
-        return QStringLiteral("Points Won      (not including serve)");
+        //: Frame around the counters of rallies the player won. Keep the run
+        //: of blanks before the parenthesis: messages name the group by the
+        //: words before it.
+        return QCoreApplication::translate("CounterGroup", "Points Won      (not including serve)");
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "ui/editbox.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
+#include "ui/makeroom.h"
 #include "ui/summaryprint.h"
 #include "ui/twips.h"
 
@@ -49,6 +50,10 @@ constexpr FieldPlace places[figureCount] = {
 };
 // clang-format on
 
+// The room the layout leaves between a caption and the divider or the
+// window's edge.
+constexpr int captionMargin = 8;
+
 constexpr int focusOrder[figureCount] = {1, 5, 4, 3, 2, 10, 9, 8, 7, 6, 13, 12, 11, 17, 16, 15, 14};
 
 QFont captionFont()
@@ -67,6 +72,7 @@ Form2::Form2(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form2"));
+    // The window's name as the program knows it, in every language.
     setWindowTitle(QStringLiteral("Form2"));
     setWindowIcon(programIcon());
 
@@ -78,8 +84,11 @@ Form2::Form2(QWidget *parent)
     client->setAutoFillBackground(true);
 
     addTitle();
-    addLabel("Label2", QStringLiteral("Service Game"), headingFont(), twips(120, 600, 2535, 375));
-    addLabel("Label3", QStringLiteral("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
+    //: Heading of the summary page's column of serve figures.
+    addLabel("Label2", tr("Service Game"), headingFont(), twips(120, 600, 2535, 375));
+    //: Heading of the summary page's column of rally figures (points played
+    //: after the serve).
+    addLabel("Label3", tr("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
 
     auto *divider = new QFrame(client);
     divider->setObjectName(QStringLiteral("Line1"));
@@ -94,14 +103,30 @@ Form2::Form2(QWidget *parent)
         addField(info, place.box, place.label, place.labelBox);
     }
 
+    makeRoomForCaptions(divider);
     buildMenus();
     setFocusOrder();
     resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
 }
 
+void Form2::makeRoomForCaptions(const QWidget *divider)
+{
+    // The title spans both columns; the left column's captions end before
+    // the divider, everything else before the window's edge.
+    QList<QLabel *> left;
+    QList<QLabel *> rest;
+    for (QLabel *label : centralWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const bool inLeftColumn = label->objectName() != QLatin1String("Label1") && label->x() < divider->x();
+        (inLeftColumn ? left : rest).append(label);
+    }
+    makeRoomBefore(centralWidget(), divider->x(), left, captionMargin);
+    makeRoomBefore(centralWidget(), centralWidget()->minimumWidth(), rest, captionMargin);
+}
+
 void Form2::addTitle()
 {
-    auto *title = new QLabel(QStringLiteral("Summary Page"), centralWidget());
+    //: Title of the summary page, in a large font above the two columns.
+    auto *title = new QLabel(tr("Summary Page"), centralWidget());
     title->setObjectName(QStringLiteral("Label1"));
     title->setFont(layoutFont(QStringLiteral("Rockwell"), 27.75));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -133,7 +158,7 @@ QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font
 
 void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox)
 {
-    const QString caption = QString::fromLatin1(info.caption);
+    const QString caption = figureCaption(info);
     addLabel(label, caption, captionFont(), twips(labelBox));
 
     auto *field = new EditBox(centralWidget());
@@ -145,9 +170,11 @@ void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label
 
 void Form2::buildMenus()
 {
-    QMenu *print = menuBar()->addMenu(QStringLiteral("Print"));
+    //: Menu of the summary window.
+    QMenu *print = menuBar()->addMenu(tr("&Print"));
     print->setObjectName(QStringLiteral("Print"));
-    QAction *f = print->addAction(QStringLiteral("Print"));
+    //: The Print menu's one item: prints the summary page.
+    QAction *f = print->addAction(tr("&Print"));
     f->setObjectName(QStringLiteral("f"));
     connect(f, &QAction::triggered, this, &Form2::f_Click);
 }
@@ -193,7 +220,7 @@ void Form2::f_Click()
     if (execDialog(dialog) != QDialog::Accepted)
         return;
     if (!printPage(printedPage(), printer))
-        warn(this, QStringLiteral("The summary page could not be printed: the printer could not be opened."));
+        warn(this, tr("The summary page could not be printed: the printer could not be opened."));
 }
 
 } // namespace pelorin

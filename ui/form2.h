@@ -39,6 +39,7 @@ private:
     void addTitle();
     QLabel *addLabel(const char *name, const QString &text, const QFont &font, const QRect &box);
     void addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox);
+    void makeRoomForCaptions(const QWidget *divider);
     void buildMenus();
     void setFocusOrder();
 

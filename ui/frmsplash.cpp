@@ -34,12 +34,14 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
     const QString arial = QStringLiteral("Arial");
     addLabel("lblCompanyProduct", QStringLiteral("Pelorin Varnel"), layoutFont(comic, 27.75, true),
              twips(840, 240, 5790, 765), Qt::AlignLeft | Qt::AlignTop);
-    addLabel("lblCopyright", QStringLiteral("Kept by hand, point by point"), layoutFont(comic, 18),
-             twips(1560, 1080, 4815, 495), Qt::AlignLeft | Qt::AlignTop);
+    //: Credit line of the title window, under the product's name.
+    addLabel("lblCopyright", tr("Kept by hand, point by point"), layoutFont(comic, 18), twips(1560, 1080, 4815, 495),
+             Qt::AlignLeft | Qt::AlignTop);
     addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true), twips(5235, 3300, 1740, 360),
              Qt::AlignRight | Qt::AlignTop);
-    addLabel("lblVersion", QStringLiteral("Version 1.0"), layoutFont(arial, 12, true), twips(5700, 3660, 1275, 285),
-             Qt::AlignRight | Qt::AlignTop);
+    //: %1 is the program's version number.
+    addLabel("lblVersion", tr("Version %1").arg(QStringLiteral("1.0")), layoutFont(arial, 12, true),
+             twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
 
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

@@ -6,6 +6,7 @@
 #include "ui/form2.h"
 #include "ui/groupframe.h"
 #include "ui/icons.h"
+#include "ui/makeroom.h"
 #include "ui/spinarrows.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
@@ -50,6 +51,8 @@ constexpr CounterPlace places[counterCount] = {
 // clang-format on
 
 constexpr int boxOffset = 240;
+// The room the layout leaves between a frame's captions and its right edge.
+constexpr int frameMargin = 120;
 
 // The focus walks the counters in this order, from t1.
 // clang-format off
@@ -61,10 +64,18 @@ constexpr const char *focusOrder[] = {
 
 QString readFailureText(const CountReading &reading)
 {
-    if (reading.failure != ReadFailure::TooLarge)
-        return QStringLiteral("not a number");
+    if (reading.failure != ReadFailure::TooLarge) {
+        //: Ends the message on a counter: ...holds "abc", which is not a number.
+        return Mainform::tr("not a number");
+    }
     // A negative entry counts as its magnitude, and that is what is too large.
-    return reading.negative ? QStringLiteral("more than 32767 in size") : QStringLiteral("more than 32767");
+    if (reading.negative) {
+        //: Ends the message on a counter: ...holds "-40000", which is more than
+        //: 32767 in size (a negative number whose magnitude is too large).
+        return Mainform::tr("more than 32767 in size");
+    }
+    //: Ends the message on a counter: ...holds "40000", which is more than 32767.
+    return Mainform::tr("more than 32767");
 }
 
 // The box may hold anything, a whole page of text included. A long text is
@@ -94,7 +105,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     , m_windows(windows)
 {
     setObjectName(QStringLiteral("Mainform"));
-    setWindowTitle(QStringLiteral("Pelorin"));
+    setWindowTitle(QStringLiteral("Pelorin")); // the product's name in every language
     setWindowIcon(programIcon());
 
     QWidget *client = addClientArea(this, {6945, 4575});
@@ -115,6 +126,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
         else
             addCounter(info, client, twips(place.arrows));
     }
+    widenFramesToFit(client, frameMargin / twipsPerPixel);
 
     buildMenus();
     setFocusOrder();
@@ -132,7 +144,7 @@ GroupFrame *Mainform::addFrame(const char *name, CounterGroup group, const QRect
 
 void Mainform::addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box)
 {
-    auto *label = new QLabel(QString::fromLatin1(info.caption), frame);
+    auto *label = new QLabel(counterCaption(info), frame);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -141,7 +153,7 @@ void Mainform::addCaption(const char *name, const CounterInfo &info, QWidget *fr
 
 void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt)
 {
-    const QString caption = QString::fromLatin1(info.caption);
+    const QString caption = counterCaption(info);
     Counter &counter = m_counters[int(info.id)];
     counter.info = &info;
 
@@ -165,18 +177,23 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
 
 void Mainform::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    //: Menu. The & marks the key that opens it with Alt.
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("file"));
-    QAction *sum1 = file->addAction(QStringLiteral("View Summary"));
+    //: File menu: works out the summary page and shows it.
+    QAction *sum1 = file->addAction(tr("&View Summary"));
     sum1->setObjectName(QStringLiteral("sum1"));
     connect(sum1, &QAction::triggered, this, &Mainform::sum1_Click);
-    QAction *exit = file->addAction(QStringLiteral("Exit"));
+    //: File menu: ends the program.
+    QAction *exit = file->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, &Mainform::Exit_Click);
 
-    QMenu *ab = menuBar()->addMenu(QStringLiteral("About"));
+    //: Menu that holds the About box.
+    QMenu *ab = menuBar()->addMenu(tr("&About"));
     ab->setObjectName(QStringLiteral("ab"));
-    QAction *abst = ab->addAction(QStringLiteral("About Pelorin"));
+    //: About menu: shows the About box.
+    QAction *abst = ab->addAction(tr("&About Pelorin"));
     abst->setObjectName(QStringLiteral("abst"));
     connect(abst, &QAction::triggered, this, &Mainform::abst_Click);
 }
@@ -239,10 +256,12 @@ bool Mainform::readCounters(TallySheet &sheet, int from, int to)
 
 void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
 {
+    //: %1 is a counter's caption, %2 its group ("Service Game"), %3 what its
+    //: box holds, %4 why that is no count ("not a number").
     warn(this,
-         QStringLiteral("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
-                        "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
-             .arg(QString::fromLatin1(counter.info->caption).trimmed(), groupName(counter.info->group),
+         tr("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
+            "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
+             .arg(counterCaption(*counter.info).trimmed(), groupName(counter.info->group),
                   visibleText(shortened(counter.box->text())), readFailureText(reading)));
     counter.box->setFocus();
     counter.box->selectAll();
@@ -250,10 +269,11 @@ void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
 
 void Mainform::refuseTotal(int figure)
 {
+    //: %1 is the caption of a figure of the summary page ("Total # of Serves").
     warn(this,
-         QStringLiteral("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
-                        "The summary page was not changed.")
-             .arg(QString::fromLatin1(figureInfo(figure).caption).trimmed()));
+         tr("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
+            "The summary page was not changed.")
+             .arg(figureCaption(figureInfo(figure)).trimmed()));
 }
 
 void Mainform::Exit_Click()
@@ -263,11 +283,14 @@ void Mainform::Exit_Click()
 
 void Mainform::abst_Click()
 {
-    QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About Pelorin"),
-                      QStringLiteral(" Pelorin Varnel\n\n"
-                                     "A tally of a tennis player's serves and rally points, "
-                                     "kept by hand.\n\n"
-                                     "Written by the Pelorin developers."),
+    //: Title of the About box.
+    QMessageBox about(QMessageBox::NoIcon, tr("About Pelorin"),
+                      //: Text of the About box. Keep the blank before the
+                      //: product's name, which stays as it is.
+                      tr(" Pelorin Varnel\n\n"
+                         "A tally of a tennis player's serves and rally points, "
+                         "kept by hand.\n\n"
+                         "Written by the Pelorin developers."),
                       QMessageBox::Ok, this);
     about.setObjectName(QStringLiteral("about"));
     about.setTextFormat(Qt::PlainText);

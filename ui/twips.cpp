@@ -44,7 +44,10 @@ void placeLabel(QLabel *label, const QRect &box)
     while (size.width() < oneLine && !fits(size))
         size.rwidth()++;
     size = size.expandedTo(textExtent(label, size.width()));
-    label->setGeometry(QRect(box.topLeft(), size));
+    // A right-aligned label keeps its right edge and grows to the left.
+    const QPoint corner =
+        label->alignment() & Qt::AlignRight ? QPoint(box.right() + 1 - size.width(), box.top()) : box.topLeft();
+    label->setGeometry(QRect(corner, size));
 }
 
 } // namespace pelorin

@@ -36,7 +36,8 @@ QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize);
 // Puts a label at its place. A substitute font can be wider than the one the
 // layout was measured with, and a clipped caption is of no use to anyone, so
 // a label whose text does not fit grows to it from the same top-left corner:
-// first wider, up to the text on one line, then taller if it must.
+// first wider, up to the text on one line, then taller if it must. A
+// right-aligned label grows to the left.
 void placeLabel(QLabel *label, const QRect &box);
 
 } // namespace pelorin

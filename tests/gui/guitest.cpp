@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/form2.h"
 #include "ui/mainform.h"
+#include "ui/translations.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -48,6 +49,9 @@ WindowTest::WindowTest(Start start, std::chrono::milliseconds splashTime, QObjec
 {
     // As the program does at start-up, before any window is built.
     installFontSubstitutes();
+    // CTest runs some window tests again in each language with a catalogue.
+    if (qEnvironmentVariableIsSet("PELORIN_TEST_LANGUAGE"))
+        useLanguage({qEnvironmentVariable("PELORIN_TEST_LANGUAGE")});
 }
 
 WindowTest::~WindowTest() = default;

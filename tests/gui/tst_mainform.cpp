@@ -467,7 +467,7 @@ void TestMainform::menus()
             items << item->objectName() + QLatin1Char('=') + item->text();
         bar << menu->menu()->objectName() + QLatin1Char('=') + menu->text() + QLatin1Char(':') + items.join(',');
     }
-    QCOMPARE(bar, (QStringList{"file=File:sum1=View Summary,Exit=Exit", "ab=About:abst=About Pelorin"}));
+    QCOMPARE(bar, (QStringList{"file=&File:sum1=&View Summary,Exit=E&xit", "ab=&About:abst=&About Pelorin"}));
     for (QAction *action : mainWindow()->findChildren<QAction *>())
         QVERIFY(action->shortcut().isEmpty());
 }

@@ -279,7 +279,8 @@ void TestSummaryPrint::paperPage()
             QVERIFY2(joined.contains(QChar(0x2026)), "a text cut short shows no ellipsis");
             continue;
         }
-        for (const QString &part : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        // Any blank parts words, the no-break spaces of French quotation marks too.
+        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QVERIFY2(printed.contains(part),
                      qPrintable(
                          QStringLiteral("\"%1\" not printed whole in: %2").arg(part, printed.join(QLatin1Char('|')))));

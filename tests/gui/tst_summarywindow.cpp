@@ -325,9 +325,9 @@ void TestSummaryWindow::windowLayout()
 
     const QList<QAction *> menus = summary->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus.first()->text(), QStringLiteral("Print"));
+    QCOMPARE(menus.first()->text(), QStringLiteral("&Print"));
     QCOMPARE(menus.first()->menu()->objectName(), QStringLiteral("Print"));
-    QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->text(), QStringLiteral("Print"));
+    QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->text(), QStringLiteral("&Print"));
 }
 
 void TestSummaryWindow::focusOrder()

@@ -51,6 +51,8 @@ for pkg in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libst
            qt6-qpa-plugins fonts-liberation fonts-comic-neue fonts-roboto-slab; do
     printf '%s\n' "$names" | grep -qxF "$pkg" || fail "Depends lacks $pkg"
 done
+# Qt's own catalogues, which translate its standard dialogs.
+printf '%s\n' "$names" | grep -qxF qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n"
 
 # Contents: the installed files under /usr, owned by root, the program
 # executable by everyone.

@@ -1,0 +1,299 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Counter</name>
+    <message>
+        <source>1st Serve Aces</source>
+        <extracomment>Counter: first serves that were aces.</extracomment>
+        <translation>1. Aufschlag: Asse</translation>
+    </message>
+    <message>
+        <source>1st Serve Good</source>
+        <extracomment>Counter: first serves that were in and started a rally.</extracomment>
+        <translation>1. Aufschlag: im Feld</translation>
+    </message>
+    <message>
+        <source>1st Serve Faults</source>
+        <extracomment>Counter: first serves that were faults (out or in the net); a second serve follows.</extracomment>
+        <translation>1. Aufschlag: Fehler</translation>
+    </message>
+    <message>
+        <source>1st Serve Lets</source>
+        <extracomment>Counter: first serves that touched the net and landed in, to be replayed (let).</extracomment>
+        <translation>1. Aufschlag: Netz</translation>
+    </message>
+    <message>
+        <source>2nd Serve Aces</source>
+        <extracomment>Counter: second serves that were aces.</extracomment>
+        <translation>2. Aufschlag: Asse</translation>
+    </message>
+    <message>
+        <source>2nd Serve Good</source>
+        <extracomment>Counter: second serves that were in and started a rally.</extracomment>
+        <translation>2. Aufschlag: im Feld</translation>
+    </message>
+    <message>
+        <source>2nd Serve Faults</source>
+        <extracomment>Counter: second serves that were faults, that is double faults.</extracomment>
+        <translation>2. Aufschlag: Fehler</translation>
+    </message>
+    <message>
+        <source>2nd Serve Lets</source>
+        <extracomment>Counter: second serves that were lets, to be replayed.</extracomment>
+        <translation>2. Aufschlag: Netz</translation>
+    </message>
+    <message>
+        <source>Enforced Error</source>
+        <extracomment>Counter of rallies lost: the player&apos;s OWN error lost the rally (what is called an unforced error today). Not an error forced by the opponent.</extracomment>
+        <translation>Unerzwungener Fehler</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Winner</source>
+        <extracomment>Counter of rallies lost: the opponent hit a winner.</extracomment>
+        <translation>Gewinnschlag des Gegners</translation>
+    </message>
+    <message>
+        <source>Misc. (touched net)</source>
+        <extracomment>Counter of rallies lost in any other way, such as the player touching the net. &quot;Misc.&quot; is short for miscellaneous (other).</extracomment>
+        <translation>Sonstiges (Netz berührt)</translation>
+    </message>
+    <message>
+        <source>Opponent Enforced Error</source>
+        <extracomment>Counter of rallies won: the OPPONENT&apos;s own (unforced) error gave the player the rally; the mirror of &quot;Enforced Error&quot;.</extracomment>
+        <translation>Unerzwungener Fehler des Gegners</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <extracomment>Counter of rallies won: the player hit a winner.</extracomment>
+        <translation>Gewinnschlag</translation>
+    </message>
+    <message>
+        <source>Misc. </source>
+        <extracomment>Counter of rallies won in any other way. &quot;Misc.&quot; is short for miscellaneous (other); the trailing blank is part of the layout.</extracomment>
+        <translation>Sonstiges </translation>
+    </message>
+</context>
+<context>
+    <name>CounterGroup</name>
+    <message>
+        <source>Service Game</source>
+        <extracomment>Frame around the counters of the player&apos;s own serves.</extracomment>
+        <translation>Aufschlagspiel</translation>
+    </message>
+    <message>
+        <source>Points Lost      (not including serve)</source>
+        <extracomment>Frame around the counters of rallies the player lost. Keep the run of blanks before the parenthesis: messages name the group by the words before it.</extracomment>
+        <translation>Verlorene Punkte      (ohne Aufschlag)</translation>
+    </message>
+    <message>
+        <source>Points Won      (not including serve)</source>
+        <extracomment>Frame around the counters of rallies the player won. Keep the run of blanks before the parenthesis: messages name the group by the words before it.</extracomment>
+        <translation>Gewonnene Punkte      (ohne Aufschlag)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryFigure</name>
+    <message>
+        <source>Total # of Serves</source>
+        <extracomment>Every serve hit, first and second, lets included. &quot;#&quot; means &quot;number&quot;.</extracomment>
+        <translation>Aufschläge gesamt</translation>
+    </message>
+    <message>
+        <source>Total &quot;In&quot; Serves</source>
+        <extracomment>Serves that landed in: aces and good serves. The quotation marks are part of the caption; use the quotation marks of your language.</extracomment>
+        <translation>Aufschläge „im Feld“</translation>
+    </message>
+    <message>
+        <source>Percentage &quot;In&quot;</source>
+        <extracomment>Share of serves that landed in, in percent of all serves.</extracomment>
+        <translation>„Im Feld“ in Prozent</translation>
+    </message>
+    <message>
+        <source>Total &quot;Out&quot; Serves</source>
+        <extracomment>Serves that were faults, first and second.</extracomment>
+        <translation>Aufschläge „im Aus“</translation>
+    </message>
+    <message>
+        <source>Percentage &quot;Out&quot;</source>
+        <extracomment>Share of serves that were faults, in percent of all serves.</extracomment>
+        <translation>„Im Aus“ in Prozent</translation>
+    </message>
+    <message>
+        <source>Double Faults</source>
+        <translation>Doppelfehler</translation>
+    </message>
+    <message>
+        <source>Total Aces</source>
+        <translation>Asse gesamt</translation>
+    </message>
+    <message>
+        <source>Percentage of Aces</source>
+        <extracomment>Share of serves that were aces, in percent of all serves.</extracomment>
+        <translation>Asse in Prozent</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <extracomment>Serve faults, first and second serve.</extracomment>
+        <translation>Aufschlagfehler</translation>
+    </message>
+    <message>
+        <source>Percentage of Faults</source>
+        <extracomment>Share of serves that were faults, in percent of all serves.</extracomment>
+        <translation>Aufschlagfehler in Prozent</translation>
+    </message>
+    <message>
+        <source>Total Points Played</source>
+        <translation>Gespielte Punkte</translation>
+    </message>
+    <message>
+        <source>Total Points Won</source>
+        <translation>Gewonnene Punkte</translation>
+    </message>
+    <message>
+        <source>Total Points Lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Enforced Errors</source>
+        <extracomment>The player&apos;s OWN errors that lost a point (double faults and rallies lost by an own error): unforced errors in today&apos;s terms.</extracomment>
+        <translation>Unerzwungene Fehler</translation>
+    </message>
+    <message>
+        <source>Percentage of Enforced Errors </source>
+        <extracomment>The player&apos;s own errors in percent of all serves. The trailing blank is part of the layout.</extracomment>
+        <translation>Unerzwungene Fehler in Prozent </translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <extracomment>Points the player won outright: aces and winners.</extracomment>
+        <translation>Gewinnschläge</translation>
+    </message>
+    <message>
+        <source>Percentage of Winners    </source>
+        <extracomment>Aces and winners in percent of all serves. The trailing blanks are part of the layout.</extracomment>
+        <translation>Gewinnschläge in Prozent    </translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::Form2</name>
+    <message>
+        <source>Service Game</source>
+        <extracomment>Heading of the summary page&apos;s column of serve figures.</extracomment>
+        <translation>Aufschlagspiel</translation>
+    </message>
+    <message>
+        <source>Ground Strokes</source>
+        <extracomment>Heading of the summary page&apos;s column of rally figures (points played after the serve).</extracomment>
+        <translation>Grundschläge</translation>
+    </message>
+    <message>
+        <source>Summary Page</source>
+        <extracomment>Title of the summary page, in a large font above the two columns.</extracomment>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>Menu of the summary window.
+----------
+The Print menu&apos;s one item: prints the summary page.</extracomment>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>The summary page could not be printed: the printer could not be opened.</source>
+        <translation>Die Auswertung konnte nicht gedruckt werden: Der Drucker ließ sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::Mainform</name>
+    <message>
+        <source>not a number</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;abc&quot;, which is not a number.</extracomment>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>more than 32767 in size</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;-40000&quot;, which is more than 32767 in size (a negative number whose magnitude is too large).</extracomment>
+        <translation>dem Betrag nach größer als 32767</translation>
+    </message>
+    <message>
+        <source>more than 32767</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;40000&quot;, which is more than 32767.</extracomment>
+        <translation>größer als 32767</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu. The &amp; marks the key that opens it with Alt.</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View Summary</source>
+        <extracomment>File menu: works out the summary page and shows it.</extracomment>
+        <translation>&amp;Auswertung anzeigen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Menu that holds the About box.</extracomment>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>&amp;About Pelorin</source>
+        <extracomment>About menu: shows the About box.</extracomment>
+        <translation>&amp;Über Pelorin</translation>
+    </message>
+    <message>
+        <source>The counter &quot;%1&quot; under %2 holds &quot;%3&quot;, which is %4.
+
+A counter holds a whole number from 0 to 32767; an empty box counts 0.</source>
+        <extracomment>%1 is a counter&apos;s caption, %2 its group (&quot;Service Game&quot;), %3 what its box holds, %4 why that is no count (&quot;not a number&quot;).</extracomment>
+        <translation>Der Zähler „%1“ unter %2 enthält „%3“, und das ist %4.
+
+Ein Zähler enthält eine ganze Zahl von 0 bis 32767; ein leeres Feld zählt 0.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; would be more than 32767, the largest total Pelorin can keep.
+
+The summary page was not changed.</source>
+        <extracomment>%1 is the caption of a figure of the summary page (&quot;Total # of Serves&quot;).</extracomment>
+        <translation>„%1“ wäre größer als 32767, die größte Summe, die Pelorin führen kann.
+
+Die Auswertung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>About Pelorin</source>
+        <extracomment>Title of the About box.</extracomment>
+        <translation>Über Pelorin</translation>
+    </message>
+    <message>
+        <source> Pelorin Varnel
+
+A tally of a tennis player&apos;s serves and rally points, kept by hand.
+
+Written by the Pelorin developers.</source>
+        <extracomment>Text of the About box. Keep the blank before the product&apos;s name, which stays as it is.</extracomment>
+        <translation> Pelorin Varnel
+
+Eine von Hand geführte Strichliste der Aufschläge und Ballwechsel eines Tennisspielers.
+
+Geschrieben von den Pelorin-Entwicklern.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::frmSplash</name>
+    <message>
+        <source>Kept by hand, point by point</source>
+        <extracomment>Credit line of the title window, under the product&apos;s name.</extracomment>
+        <translation>Von Hand geführt, Punkt für Punkt</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,299 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Counter</name>
+    <message>
+        <source>1st Serve Aces</source>
+        <extracomment>Counter: first serves that were aces.</extracomment>
+        <translation>Aces del 1.er saque</translation>
+    </message>
+    <message>
+        <source>1st Serve Good</source>
+        <extracomment>Counter: first serves that were in and started a rally.</extracomment>
+        <translation>1.er saque dentro</translation>
+    </message>
+    <message>
+        <source>1st Serve Faults</source>
+        <extracomment>Counter: first serves that were faults (out or in the net); a second serve follows.</extracomment>
+        <translation>Faltas del 1.er saque</translation>
+    </message>
+    <message>
+        <source>1st Serve Lets</source>
+        <extracomment>Counter: first serves that touched the net and landed in, to be replayed (let).</extracomment>
+        <translation>Lets del 1.er saque</translation>
+    </message>
+    <message>
+        <source>2nd Serve Aces</source>
+        <extracomment>Counter: second serves that were aces.</extracomment>
+        <translation>Aces del 2.º saque</translation>
+    </message>
+    <message>
+        <source>2nd Serve Good</source>
+        <extracomment>Counter: second serves that were in and started a rally.</extracomment>
+        <translation>2.º saque dentro</translation>
+    </message>
+    <message>
+        <source>2nd Serve Faults</source>
+        <extracomment>Counter: second serves that were faults, that is double faults.</extracomment>
+        <translation>Faltas del 2.º saque</translation>
+    </message>
+    <message>
+        <source>2nd Serve Lets</source>
+        <extracomment>Counter: second serves that were lets, to be replayed.</extracomment>
+        <translation>Lets del 2.º saque</translation>
+    </message>
+    <message>
+        <source>Enforced Error</source>
+        <extracomment>Counter of rallies lost: the player&apos;s OWN error lost the rally (what is called an unforced error today). Not an error forced by the opponent.</extracomment>
+        <translation>Error no forzado</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Winner</source>
+        <extracomment>Counter of rallies lost: the opponent hit a winner.</extracomment>
+        <translation>Golpe ganador del rival</translation>
+    </message>
+    <message>
+        <source>Misc. (touched net)</source>
+        <extracomment>Counter of rallies lost in any other way, such as the player touching the net. &quot;Misc.&quot; is short for miscellaneous (other).</extracomment>
+        <translation>Otros (tocó la red)</translation>
+    </message>
+    <message>
+        <source>Opponent Enforced Error</source>
+        <extracomment>Counter of rallies won: the OPPONENT&apos;s own (unforced) error gave the player the rally; the mirror of &quot;Enforced Error&quot;.</extracomment>
+        <translation>Error no forzado del rival</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <extracomment>Counter of rallies won: the player hit a winner.</extracomment>
+        <translation>Golpe ganador</translation>
+    </message>
+    <message>
+        <source>Misc. </source>
+        <extracomment>Counter of rallies won in any other way. &quot;Misc.&quot; is short for miscellaneous (other); the trailing blank is part of the layout.</extracomment>
+        <translation>Otros </translation>
+    </message>
+</context>
+<context>
+    <name>CounterGroup</name>
+    <message>
+        <source>Service Game</source>
+        <extracomment>Frame around the counters of the player&apos;s own serves.</extracomment>
+        <translation>Juego de saque</translation>
+    </message>
+    <message>
+        <source>Points Lost      (not including serve)</source>
+        <extracomment>Frame around the counters of rallies the player lost. Keep the run of blanks before the parenthesis: messages name the group by the words before it.</extracomment>
+        <translation>Puntos perdidos      (sin contar el saque)</translation>
+    </message>
+    <message>
+        <source>Points Won      (not including serve)</source>
+        <extracomment>Frame around the counters of rallies the player won. Keep the run of blanks before the parenthesis: messages name the group by the words before it.</extracomment>
+        <translation>Puntos ganados      (sin contar el saque)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryFigure</name>
+    <message>
+        <source>Total # of Serves</source>
+        <extracomment>Every serve hit, first and second, lets included. &quot;#&quot; means &quot;number&quot;.</extracomment>
+        <translation>Total de saques</translation>
+    </message>
+    <message>
+        <source>Total &quot;In&quot; Serves</source>
+        <extracomment>Serves that landed in: aces and good serves. The quotation marks are part of the caption; use the quotation marks of your language.</extracomment>
+        <translation>Saques «dentro»</translation>
+    </message>
+    <message>
+        <source>Percentage &quot;In&quot;</source>
+        <extracomment>Share of serves that landed in, in percent of all serves.</extracomment>
+        <translation>Porcentaje «dentro»</translation>
+    </message>
+    <message>
+        <source>Total &quot;Out&quot; Serves</source>
+        <extracomment>Serves that were faults, first and second.</extracomment>
+        <translation>Saques «fuera»</translation>
+    </message>
+    <message>
+        <source>Percentage &quot;Out&quot;</source>
+        <extracomment>Share of serves that were faults, in percent of all serves.</extracomment>
+        <translation>Porcentaje «fuera»</translation>
+    </message>
+    <message>
+        <source>Double Faults</source>
+        <translation>Dobles faltas</translation>
+    </message>
+    <message>
+        <source>Total Aces</source>
+        <translation>Total de aces</translation>
+    </message>
+    <message>
+        <source>Percentage of Aces</source>
+        <extracomment>Share of serves that were aces, in percent of all serves.</extracomment>
+        <translation>Porcentaje de aces</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <extracomment>Serve faults, first and second serve.</extracomment>
+        <translation>Faltas</translation>
+    </message>
+    <message>
+        <source>Percentage of Faults</source>
+        <extracomment>Share of serves that were faults, in percent of all serves.</extracomment>
+        <translation>Porcentaje de faltas</translation>
+    </message>
+    <message>
+        <source>Total Points Played</source>
+        <translation>Puntos jugados</translation>
+    </message>
+    <message>
+        <source>Total Points Won</source>
+        <translation>Puntos ganados</translation>
+    </message>
+    <message>
+        <source>Total Points Lost</source>
+        <translation>Puntos perdidos</translation>
+    </message>
+    <message>
+        <source>Enforced Errors</source>
+        <extracomment>The player&apos;s OWN errors that lost a point (double faults and rallies lost by an own error): unforced errors in today&apos;s terms.</extracomment>
+        <translation>Errores no forzados</translation>
+    </message>
+    <message>
+        <source>Percentage of Enforced Errors </source>
+        <extracomment>The player&apos;s own errors in percent of all serves. The trailing blank is part of the layout.</extracomment>
+        <translation>Porcentaje de errores no forzados </translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <extracomment>Points the player won outright: aces and winners.</extracomment>
+        <translation>Golpes ganadores</translation>
+    </message>
+    <message>
+        <source>Percentage of Winners    </source>
+        <extracomment>Aces and winners in percent of all serves. The trailing blanks are part of the layout.</extracomment>
+        <translation>Porcentaje de golpes ganadores    </translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::Form2</name>
+    <message>
+        <source>Service Game</source>
+        <extracomment>Heading of the summary page&apos;s column of serve figures.</extracomment>
+        <translation>Juego de saque</translation>
+    </message>
+    <message>
+        <source>Ground Strokes</source>
+        <extracomment>Heading of the summary page&apos;s column of rally figures (points played after the serve).</extracomment>
+        <translation>Golpes de fondo</translation>
+    </message>
+    <message>
+        <source>Summary Page</source>
+        <extracomment>Title of the summary page, in a large font above the two columns.</extracomment>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>Menu of the summary window.
+----------
+The Print menu&apos;s one item: prints the summary page.</extracomment>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>The summary page could not be printed: the printer could not be opened.</source>
+        <translation>No se pudo imprimir el resumen: no se pudo abrir la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::Mainform</name>
+    <message>
+        <source>not a number</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;abc&quot;, which is not a number.</extracomment>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>more than 32767 in size</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;-40000&quot;, which is more than 32767 in size (a negative number whose magnitude is too large).</extracomment>
+        <translation>supera 32767 en valor absoluto</translation>
+    </message>
+    <message>
+        <source>more than 32767</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;40000&quot;, which is more than 32767.</extracomment>
+        <translation>es mayor que 32767</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu. The &amp; marks the key that opens it with Alt.</extracomment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View Summary</source>
+        <extracomment>File menu: works out the summary page and shows it.</extracomment>
+        <translation>&amp;Ver resumen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Menu that holds the About box.</extracomment>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>&amp;About Pelorin</source>
+        <extracomment>About menu: shows the About box.</extracomment>
+        <translation>&amp;Acerca de Pelorin</translation>
+    </message>
+    <message>
+        <source>The counter &quot;%1&quot; under %2 holds &quot;%3&quot;, which is %4.
+
+A counter holds a whole number from 0 to 32767; an empty box counts 0.</source>
+        <extracomment>%1 is a counter&apos;s caption, %2 its group (&quot;Service Game&quot;), %3 what its box holds, %4 why that is no count (&quot;not a number&quot;).</extracomment>
+        <translation>El contador «%1» del grupo «%2» contiene «%3», que %4.
+
+Un contador contiene un número entero de 0 a 32767; una casilla vacía cuenta 0.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; would be more than 32767, the largest total Pelorin can keep.
+
+The summary page was not changed.</source>
+        <extracomment>%1 is the caption of a figure of the summary page (&quot;Total # of Serves&quot;).</extracomment>
+        <translation>El total «%1» superaría 32767, el mayor total que Pelorin puede llevar.
+
+El resumen no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>About Pelorin</source>
+        <extracomment>Title of the About box.</extracomment>
+        <translation>Acerca de Pelorin</translation>
+    </message>
+    <message>
+        <source> Pelorin Varnel
+
+A tally of a tennis player&apos;s serves and rally points, kept by hand.
+
+Written by the Pelorin developers.</source>
+        <extracomment>Text of the About box. Keep the blank before the product&apos;s name, which stays as it is.</extracomment>
+        <translation> Pelorin Varnel
+
+El recuento a mano de los saques y los puntos de un tenista.
+
+Escrito por los desarrolladores de Pelorin.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::frmSplash</name>
+    <message>
+        <source>Kept by hand, point by point</source>
+        <extracomment>Credit line of the title window, under the product&apos;s name.</extracomment>
+        <translation>Llevado a mano, punto a punto</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,299 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>Counter</name>
+    <message>
+        <source>1st Serve Aces</source>
+        <extracomment>Counter: first serves that were aces.</extracomment>
+        <translation>Ace di prima</translation>
+    </message>
+    <message>
+        <source>1st Serve Good</source>
+        <extracomment>Counter: first serves that were in and started a rally.</extracomment>
+        <translation>Prime in campo</translation>
+    </message>
+    <message>
+        <source>1st Serve Faults</source>
+        <extracomment>Counter: first serves that were faults (out or in the net); a second serve follows.</extracomment>
+        <translation>Falli di prima</translation>
+    </message>
+    <message>
+        <source>1st Serve Lets</source>
+        <extracomment>Counter: first serves that touched the net and landed in, to be replayed (let).</extracomment>
+        <translation>Net di prima</translation>
+    </message>
+    <message>
+        <source>2nd Serve Aces</source>
+        <extracomment>Counter: second serves that were aces.</extracomment>
+        <translation>Ace di seconda</translation>
+    </message>
+    <message>
+        <source>2nd Serve Good</source>
+        <extracomment>Counter: second serves that were in and started a rally.</extracomment>
+        <translation>Seconde in campo</translation>
+    </message>
+    <message>
+        <source>2nd Serve Faults</source>
+        <extracomment>Counter: second serves that were faults, that is double faults.</extracomment>
+        <translation>Falli di seconda</translation>
+    </message>
+    <message>
+        <source>2nd Serve Lets</source>
+        <extracomment>Counter: second serves that were lets, to be replayed.</extracomment>
+        <translation>Net di seconda</translation>
+    </message>
+    <message>
+        <source>Enforced Error</source>
+        <extracomment>Counter of rallies lost: the player&apos;s OWN error lost the rally (what is called an unforced error today). Not an error forced by the opponent.</extracomment>
+        <translation>Errore non forzato</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s Winner</source>
+        <extracomment>Counter of rallies lost: the opponent hit a winner.</extracomment>
+        <translation>Vincente dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Misc. (touched net)</source>
+        <extracomment>Counter of rallies lost in any other way, such as the player touching the net. &quot;Misc.&quot; is short for miscellaneous (other).</extracomment>
+        <translation>Altro (rete toccata)</translation>
+    </message>
+    <message>
+        <source>Opponent Enforced Error</source>
+        <extracomment>Counter of rallies won: the OPPONENT&apos;s own (unforced) error gave the player the rally; the mirror of &quot;Enforced Error&quot;.</extracomment>
+        <translation>Errore non forzato dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Winner</source>
+        <extracomment>Counter of rallies won: the player hit a winner.</extracomment>
+        <translation>Vincente</translation>
+    </message>
+    <message>
+        <source>Misc. </source>
+        <extracomment>Counter of rallies won in any other way. &quot;Misc.&quot; is short for miscellaneous (other); the trailing blank is part of the layout.</extracomment>
+        <translation>Altro </translation>
+    </message>
+</context>
+<context>
+    <name>CounterGroup</name>
+    <message>
+        <source>Service Game</source>
+        <extracomment>Frame around the counters of the player&apos;s own serves.</extracomment>
+        <translation>Turno di servizio</translation>
+    </message>
+    <message>
+        <source>Points Lost      (not including serve)</source>
+        <extracomment>Frame around the counters of rallies the player lost. Keep the run of blanks before the parenthesis: messages name the group by the words before it.</extracomment>
+        <translation>Punti persi      (escluso il servizio)</translation>
+    </message>
+    <message>
+        <source>Points Won      (not including serve)</source>
+        <extracomment>Frame around the counters of rallies the player won. Keep the run of blanks before the parenthesis: messages name the group by the words before it.</extracomment>
+        <translation>Punti vinti      (escluso il servizio)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryFigure</name>
+    <message>
+        <source>Total # of Serves</source>
+        <extracomment>Every serve hit, first and second, lets included. &quot;#&quot; means &quot;number&quot;.</extracomment>
+        <translation>Totale servizi</translation>
+    </message>
+    <message>
+        <source>Total &quot;In&quot; Serves</source>
+        <extracomment>Serves that landed in: aces and good serves. The quotation marks are part of the caption; use the quotation marks of your language.</extracomment>
+        <translation>Servizi «dentro»</translation>
+    </message>
+    <message>
+        <source>Percentage &quot;In&quot;</source>
+        <extracomment>Share of serves that landed in, in percent of all serves.</extracomment>
+        <translation>Percentuale «dentro»</translation>
+    </message>
+    <message>
+        <source>Total &quot;Out&quot; Serves</source>
+        <extracomment>Serves that were faults, first and second.</extracomment>
+        <translation>Servizi «fuori»</translation>
+    </message>
+    <message>
+        <source>Percentage &quot;Out&quot;</source>
+        <extracomment>Share of serves that were faults, in percent of all serves.</extracomment>
+        <translation>Percentuale «fuori»</translation>
+    </message>
+    <message>
+        <source>Double Faults</source>
+        <translation>Doppi falli</translation>
+    </message>
+    <message>
+        <source>Total Aces</source>
+        <translation>Totale ace</translation>
+    </message>
+    <message>
+        <source>Percentage of Aces</source>
+        <extracomment>Share of serves that were aces, in percent of all serves.</extracomment>
+        <translation>Percentuale di ace</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <extracomment>Serve faults, first and second serve.</extracomment>
+        <translation>Falli</translation>
+    </message>
+    <message>
+        <source>Percentage of Faults</source>
+        <extracomment>Share of serves that were faults, in percent of all serves.</extracomment>
+        <translation>Percentuale di falli</translation>
+    </message>
+    <message>
+        <source>Total Points Played</source>
+        <translation>Punti giocati</translation>
+    </message>
+    <message>
+        <source>Total Points Won</source>
+        <translation>Punti vinti</translation>
+    </message>
+    <message>
+        <source>Total Points Lost</source>
+        <translation>Punti persi</translation>
+    </message>
+    <message>
+        <source>Enforced Errors</source>
+        <extracomment>The player&apos;s OWN errors that lost a point (double faults and rallies lost by an own error): unforced errors in today&apos;s terms.</extracomment>
+        <translation>Errori non forzati</translation>
+    </message>
+    <message>
+        <source>Percentage of Enforced Errors </source>
+        <extracomment>The player&apos;s own errors in percent of all serves. The trailing blank is part of the layout.</extracomment>
+        <translation>Percentuale di errori non forzati </translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <extracomment>Points the player won outright: aces and winners.</extracomment>
+        <translation>Vincenti</translation>
+    </message>
+    <message>
+        <source>Percentage of Winners    </source>
+        <extracomment>Aces and winners in percent of all serves. The trailing blanks are part of the layout.</extracomment>
+        <translation>Percentuale di vincenti    </translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::Form2</name>
+    <message>
+        <source>Service Game</source>
+        <extracomment>Heading of the summary page&apos;s column of serve figures.</extracomment>
+        <translation>Turno di servizio</translation>
+    </message>
+    <message>
+        <source>Ground Strokes</source>
+        <extracomment>Heading of the summary page&apos;s column of rally figures (points played after the serve).</extracomment>
+        <translation>Colpi da fondo</translation>
+    </message>
+    <message>
+        <source>Summary Page</source>
+        <extracomment>Title of the summary page, in a large font above the two columns.</extracomment>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <extracomment>Menu of the summary window.
+----------
+The Print menu&apos;s one item: prints the summary page.</extracomment>
+        <translation>&amp;Stampa</translation>
+    </message>
+    <message>
+        <source>The summary page could not be printed: the printer could not be opened.</source>
+        <translation>Impossibile stampare il riepilogo: non è stato possibile aprire la stampante.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::Mainform</name>
+    <message>
+        <source>not a number</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;abc&quot;, which is not a number.</extracomment>
+        <translation>non è un numero</translation>
+    </message>
+    <message>
+        <source>more than 32767 in size</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;-40000&quot;, which is more than 32767 in size (a negative number whose magnitude is too large).</extracomment>
+        <translation>supera 32767 in valore assoluto</translation>
+    </message>
+    <message>
+        <source>more than 32767</source>
+        <extracomment>Ends the message on a counter: ...holds &quot;40000&quot;, which is more than 32767.</extracomment>
+        <translation>è maggiore di 32767</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu. The &amp; marks the key that opens it with Alt.</extracomment>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;View Summary</source>
+        <extracomment>File menu: works out the summary page and shows it.</extracomment>
+        <translation>&amp;Visualizza riepilogo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Menu that holds the About box.</extracomment>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;About Pelorin</source>
+        <extracomment>About menu: shows the About box.</extracomment>
+        <translation>&amp;Informazioni su Pelorin</translation>
+    </message>
+    <message>
+        <source>The counter &quot;%1&quot; under %2 holds &quot;%3&quot;, which is %4.
+
+A counter holds a whole number from 0 to 32767; an empty box counts 0.</source>
+        <extracomment>%1 is a counter&apos;s caption, %2 its group (&quot;Service Game&quot;), %3 what its box holds, %4 why that is no count (&quot;not a number&quot;).</extracomment>
+        <translation>Il contatore «%1» del gruppo «%2» contiene «%3», che %4.
+
+Un contatore contiene un numero intero da 0 a 32767; una casella vuota vale 0.</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; would be more than 32767, the largest total Pelorin can keep.
+
+The summary page was not changed.</source>
+        <extracomment>%1 is the caption of a figure of the summary page (&quot;Total # of Serves&quot;).</extracomment>
+        <translation>Il totale «%1» supererebbe 32767, il totale più grande che Pelorin può tenere.
+
+Il riepilogo non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>About Pelorin</source>
+        <extracomment>Title of the About box.</extracomment>
+        <translation>Informazioni su Pelorin</translation>
+    </message>
+    <message>
+        <source> Pelorin Varnel
+
+A tally of a tennis player&apos;s serves and rally points, kept by hand.
+
+Written by the Pelorin developers.</source>
+        <extracomment>Text of the About box. Keep the blank before the product&apos;s name, which stays as it is.</extracomment>
+        <translation> Pelorin Varnel
+
+Il conteggio a mano dei servizi e dei punti di un tennista.
+
+Scritto dagli sviluppatori di Pelorin.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::frmSplash</name>
+    <message>
+        <source>Kept by hand, point by point</source>
+        <extracomment>Credit line of the title window, under the product&apos;s name.</extracomment>
+        <translation>Tenuto a mano, punto per punto</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the program&apos;s version number.</extracomment>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+</TS>

@@ -359,7 +359,7 @@ void TestSummaryPrint::everyPaperSize()
         printed << word.text;
     }
     for (const PrintedPage::Text &text : page.texts) {
-        for (const QString &part : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
     }
 }

@@ -12,6 +12,7 @@ set -u
 cpack=$1 build=$2 version=$3
 app=org.pelorin.Pelorin
 
+# shellcheck source=tests/install/tools.sh
 . "$(dirname "$0")/tools.sh"
 need dpkg-deb dpkg
 need dpkg dpkg
@@ -50,7 +51,7 @@ done
 
 # Package names in Depends, one per line, without versions or alternatives.
 depends=$(field Depends)
-names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//' | sort -u)
+names=$(printf '%s\n' "$depends" | tr ',|' '\n' | sed 's/(.*//; s/^ *//; s/ *$//' | sort -u)
 # The first six come from dpkg-shlibdeps reading the binary; the rest are
 # what Qt and the layout load at run time.
 for pkg in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
@@ -73,7 +74,7 @@ for s in 16 22 24 32 48 64 128 256; do
     printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
 done
 outside=$(printf '%s\n' "$paths" | grep -v -e '^\./$' -e '^\./usr/$' -e '^\./usr/share/' -e '^\./usr/bin/')
-[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $(echo $outside)"
+[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $(printf '%s\n' "$outside" | tr '\n' ' ')"
 printf '%s\n' "$listing" | awk '$2 != "root/root"' | grep -q . && fail "files not owned by root/root"
 printf '%s\n' "$listing" | awk '$6 == "./usr/bin/pelorin" {print $1}' | grep -qx -- '-rwxr-xr-x' \
     || fail "/usr/bin/pelorin is not -rwxr-xr-x"
@@ -102,7 +103,7 @@ hardening=$(hardening-check --verbose --nocfprotection --nofortify "$bin" 2>&1) 
 printf '%s\n' "$hardening"
 if ! printf '%s\n' "$hardening" | grep -q '^ Fortify Source functions: yes'; then
     unprotected=$(printf '%s\n' "$hardening" | sed -n 's/^\tunprotected: //p' | grep -vx -e memcpy -e memmove)
-    [ -z "$unprotected" ] || fail "unprotected libc functions: $(echo $unprotected)"
+    [ -z "$unprotected" ] || fail "unprotected libc functions: $(printf '%s\n' "$unprotected" | tr '\n' ' ')"
 fi
 objdump -d --no-show-raw-insn "$bin" | grep -q 'endbr64' || fail "$bin has no endbr64: not built with -fcf-protection"
 

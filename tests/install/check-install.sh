@@ -8,6 +8,7 @@
 #   check-install.sh CMAKE BUILD_DIR BUILT_BINARY RESOURCES_DIR CONFIGURED_DIR LICENSE
 set -u
 cmake=$1 build=$2 built=$3 res=$4 configured=$5 licence=$6
+# shellcheck source=tests/install/tools.sh
 . "$(dirname "$0")/tools.sh"
 need appstreamcli appstream
 need man man-db
@@ -31,6 +32,7 @@ fi
 # Bytes of a file as unsigned decimals: bytes FILE SKIP COUNT
 bytes() { od -An -tu1 -j"$2" -N"$3" "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
 # A big-endian 32-bit number at an offset, as PNG stores its width and height.
+# shellcheck disable=SC2046 # the bytes, one argument each
 be32() { set -- $(bytes "$1" "$2" 4); echo $(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 )); }
 
 # The program: an executable ELF file, the very one this tree built.
@@ -113,15 +115,16 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 # Nothing else: no libraries, headers or test programs in the tree, and
 # nothing outside the prefix.
 actual=$(cd "$dest" && find . -type f -o -type l | sed 's:^\./usr/::' | sort)
+# shellcheck disable=SC2086 # one name a word
 wanted=$(printf '%s\n' $expected_files | sort)
 extra=$(printf '%s\n' "$actual" | grep -vxF "$wanted")
-[ -z "$extra" ] || fail "unexpected installed files: $(echo $extra)"
+[ -z "$extra" ] || fail "unexpected installed files: $(printf '%s\n' "$extra" | tr '\n' ' ')"
 
 appstreamcli validate-tree --no-net --strict "$dest" || fail "appstreamcli validate-tree rejects the installed tree"
 
 if [ $failures -ne 0 ]; then
     echo "Installed files:" >&2
-    printf '  %s\n' $actual >&2
+    printf '%s\n' "$actual" | sed 's/^/  /' >&2
     exit 1
 fi
 echo "PASS: install tree ($(printf '%s\n' "$actual" | wc -l) files)"

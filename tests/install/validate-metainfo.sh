@@ -4,6 +4,7 @@
 # failure (pedantic hints stay allowed).
 set -u
 metainfo=$1
+# shellcheck source=tests/install/tools.sh
 . "$(dirname "$0")/tools.sh"
 need appstreamcli appstream
 if ! appstreamcli validate --no-net --strict --explain "$metainfo"; then

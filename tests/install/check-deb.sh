@@ -12,8 +12,8 @@ set -u
 cpack=$1 build=$2 version=$3
 app=org.pelorin.Pelorin
 
-# shellcheck source=tests/install/tools.sh
-. "$(dirname "$0")/tools.sh"
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
 need dpkg-deb dpkg
 need dpkg dpkg
 need dpkg-shlibdeps dpkg-dev

@@ -8,8 +8,8 @@
 #   check-install.sh CMAKE BUILD_DIR BUILT_BINARY RESOURCES_DIR CONFIGURED_DIR LICENSE
 set -u
 cmake=$1 build=$2 built=$3 res=$4 configured=$5 licence=$6
-# shellcheck source=tests/install/tools.sh
-. "$(dirname "$0")/tools.sh"
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
 need appstreamcli appstream
 need man man-db
 app=org.pelorin.Pelorin

@@ -4,8 +4,8 @@
 # (the tool exits 0 on warnings, so its output decides). Hints are allowed.
 set -u
 desktop=$1
-# shellcheck source=tests/install/tools.sh
-. "$(dirname "$0")/tools.sh"
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
 need desktop-file-validate desktop-file-utils
 out=$(desktop-file-validate "$desktop" 2>&1)
 rc=$?

@@ -4,8 +4,8 @@
 # failure (pedantic hints stay allowed).
 set -u
 metainfo=$1
-# shellcheck source=tests/install/tools.sh
-. "$(dirname "$0")/tools.sh"
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
 need appstreamcli appstream
 if ! appstreamcli validate --no-net --strict --explain "$metainfo"; then
     echo "FAIL: $metainfo does not validate cleanly" >&2

@@ -31,8 +31,8 @@ struct Word {
 // pdftotext -bbox-layout: every word with its box, and the number of pages.
 QList<Word> printedWords(const QString &pdf, int &pages)
 {
-    QXmlStreamReader xml(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}, "poppler-utils"));
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}, "poppler-utils"));
     QList<Word> words;
     pages = 0;
     while (xml.readNextStartElement() || !xml.atEnd()) {

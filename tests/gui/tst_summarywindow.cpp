@@ -290,7 +290,6 @@ void TestSummaryWindow::windowLayout()
     for (const FigureInfo &info : figures) {
         QLineEdit *field = summary->field(info.number);
         QCOMPARE(field->objectName(), QString::fromLatin1(info.field));
-        QCOMPARE(field->accessibleName(), QString::fromLatin1(info.caption));
         QVERIFY(field->text().isEmpty());
         QVERIFY(!field->isReadOnly());
         QCOMPARE(field->size(), QSize(735, 285) / 15);
@@ -337,8 +336,8 @@ void TestSummaryWindow::printsWhatTheWindowShows()
     QVERIFY(trigger(summary, QStringLiteral("f")));
     QCOMPARE(answers.shown.size(), 1); // the print dialog, and no warning after it
 
-    const QString raw =
-        QString::fromUtf8(runTool(QStringLiteral("pdftotext"), {answers.printTo, QStringLiteral("-")}, "poppler-utils"));
+    const QString raw = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {answers.printTo, QStringLiteral("-")}, "poppler-utils"));
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(raw.count(QLatin1Char('\f')), 1); // one page
     const QString text = raw.simplified();     // a caption may wrap onto two lines

@@ -37,8 +37,8 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
              twips(1560, 1080, 4815, 495), Qt::AlignLeft | Qt::AlignTop);
     addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true), twips(5235, 3300, 1740, 360),
              Qt::AlignRight | Qt::AlignTop);
-    addLabel("lblVersion", QStringLiteral("Version " PELORIN_TITLE_VERSION), layoutFont(arial, 12, true), twips(5700, 3660, 1275, 285),
-             Qt::AlignRight | Qt::AlignTop);
+    addLabel("lblVersion", QStringLiteral("Version " PELORIN_TITLE_VERSION), layoutFont(arial, 12, true),
+             twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
 
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

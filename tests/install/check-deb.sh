@@ -99,7 +99,8 @@ fi
 #    unprotected function fails.
 dpkg-deb -x "$deb" "$tmp/root"
 bin=$tmp/root/usr/bin/pelorin
-hardening=$(hardening-check --verbose --nocfprotection --nofortify "$bin" 2>&1) || fail "hardening-check fails"
+hardening=$(hardening-check --verbose --nocfprotection --nofortify "$bin" 2>&1) \
+    || fail "hardening-check fails (a Debug build, or one configured with -DPELORIN_HARDENING=OFF, is not hardened)"
 printf '%s\n' "$hardening"
 if ! printf '%s\n' "$hardening" | grep -q '^ Fortify Source functions: yes'; then
     unprotected=$(printf '%s\n' "$hardening" | sed -n 's/^\tunprotected: //p' | grep -vx -e memcpy -e memmove)

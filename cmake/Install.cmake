@@ -1,12 +1,20 @@
 # SPDX-License-Identifier: MIT
 # Installs Pelorin the way a desktop expects to find it: the program in bin,
-# its menu entry, its AppStream metainfo, its icon theme files and its
-# licence.
+# its menu entry, its AppStream metainfo, its icon theme files, its manual
+# page, and its licence and changelog where Debian looks for them.
 #
 #   cmake --install build --prefix /usr
 include(GNUInstallDirs)
 
 install(TARGETS pelorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compiler's notes, as
+# Debian's dh_strip does.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pelorin\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -25,8 +33,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
         PATTERN "org.pelorin.Pelorin.png"
         PATTERN "org.pelorin.Pelorin.svg")
 
-# The licence, and the same terms as a Debian copyright file (Debian calls
-# the MIT licence "Expat"), where a Debian system looks for them.
+# The licence as a Debian copyright file (Debian calls the MIT licence
+# "Expat"), where a Debian system looks for it; Debian wants no second copy.
 set(PELORIN_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/pelorin)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE _pelorin_licence)
 # The terms without their title and copyright line, each line indented by
@@ -37,5 +45,27 @@ string(REPLACE "\n\n" "\n.\n" _pelorin_terms "${_pelorin_terms}")
 string(REPLACE "\n" "\n " PELORIN_LICENCE_TERMS " ${_pelorin_terms}")
 configure_file(${PROJECT_SOURCE_DIR}/resources/debian-copyright.in
                ${PROJECT_BINARY_DIR}/resources/copyright @ONLY)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/resources/copyright
-        DESTINATION ${PELORIN_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/resources/copyright DESTINATION ${PELORIN_DOCDIR})
+
+# The manual page and the Debian changelog, both naming the project's version,
+# compressed as Debian ships them: gzip -9n, so that no name or time stamp
+# makes two builds differ.
+find_program(PELORIN_GZIP gzip REQUIRED)
+set(_pelorin_gzipped)
+foreach(file pelorin.1 changelog.Debian)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/${file}.in ${PROJECT_BINARY_DIR}/resources/${file} @ONLY)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/resources/${file}.gz
+                       COMMAND ${PELORIN_GZIP} -9nkf ${file}
+                       DEPENDS ${PROJECT_BINARY_DIR}/resources/${file}
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/resources
+                       COMMENT "Compressing ${file}")
+    list(APPEND _pelorin_gzipped ${PROJECT_BINARY_DIR}/resources/${file}.gz)
+endforeach()
+# Built with the program, so that installing after building it alone finds them.
+add_custom_target(pelorin_docs DEPENDS ${_pelorin_gzipped})
+add_dependencies(pelorin pelorin_docs)
+install(FILES ${PROJECT_BINARY_DIR}/resources/pelorin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/resources/changelog.Debian.gz DESTINATION ${PELORIN_DOCDIR})
+# The lintian tags that do not apply to this package, each with its reason.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME pelorin)

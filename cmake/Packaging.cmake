@@ -20,15 +20,21 @@ prints it.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME pelorin)
+# Pelorin is not made for Debian alone, so its package is not a native one:
+# the first Debian revision of the project's version, with the changelog
+# under the name a non-native package uses (cmake/Install.cmake).
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see: Qt loads its window-system plugin at run
-# time, and the layout names fonts whose substitutes must be installed for the
-# windows to look as laid out. Qt's own catalogues put its standard dialogs
-# (the print dialog) in the user's language.
+# time; the layout names fonts whose substitutes must be installed for the
+# windows to look as laid out; menus and message boxes are drawn in
+# fontconfig's default sans-serif, which without DejaVu can be the comic face;
+# Qt's own catalogues put its standard dialogs (the print dialog) in the
+# user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, fonts-comic-neue, fonts-roboto-slab, qt6-translations-l10n")
+    "qt6-qpa-plugins, fonts-dejavu-core, fonts-liberation, fonts-comic-neue, fonts-roboto-slab, qt6-translations-l10n")
 
 include(CPack)

@@ -86,6 +86,16 @@ constexpr const CounterInfo &counterInfo(CounterId id)
 {
     return counters[static_cast<int>(id)];
 }
+// counterInfo finds a row by its id, so every row sits at its own id.
+static_assert(
+    [] {
+        for (int i = 0; i < counterCount; ++i) {
+            if (static_cast<int>(counters[i].id) != i)
+                return false;
+        }
+        return true;
+    }(),
+    "the counters table is in CounterId order");
 
 // The caption beside a counter's box, in the language of the program.
 inline QString counterCaption(const CounterInfo &info)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 using namespace pelorin;
 
@@ -40,11 +41,30 @@ bool same(const CountReading &a, const CountReading &b)
 }
 
 // The model's own idea of an invisible character: a format or control
-// character that is no blank.
+// character that is no blank. Written out from the Unicode 14 character
+// database (general categories Cc and Cf, less the White_Space ones), the
+// version Qt 6.4 carries, rather than asked of Qt as the reader does: a
+// character the reader misclassifies shows up as a disagreement.
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+constexpr Range controls[] = {{0x0000, 0x0008}, {0x000E, 0x001F}, {0x007F, 0x0084}, {0x0086, 0x009F}};
+constexpr Range formats[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x13438}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
 bool invisible(char32_t c)
 {
-    const QChar::Category category = QChar::category(c);
-    return (category == QChar::Other_Format || category == QChar::Other_Control) && !QChar::isSpace(c);
+    const auto in = [c](const auto &ranges) {
+        return std::any_of(std::begin(ranges), std::end(ranges),
+                           [c](const Range &range) { return c >= range.first && c <= range.last; });
+    };
+    return in(controls) || in(formats);
 }
 
 QString visiblePart(const QString &text)

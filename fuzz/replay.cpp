@@ -4,7 +4,7 @@
 // A broken property aborts inside the target, which fails the run. With a
 // normal compiler this keeps the committed corpora in every test run.
 //
-//   replay_summary fuzz/corpus/summary
+//   fuzz_corpus_summary fuzz/corpus/summary   (ctest runs it so)
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

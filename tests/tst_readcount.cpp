@@ -553,9 +553,6 @@ void TestReadCount::showsInvisibleCharacters()
 
 void TestReadCount::counterTable()
 {
-    // The table order is the reading order, and each row sits at its own id.
-    for (int i = 0; i < counterCount; ++i)
-        QCOMPARE(int(counters[i].id), i);
     QCOMPARE(counterInfo(CounterId::T8).box, "T8");
     QCOMPARE(counterInfo(CounterId::W2).arrows, "SW3");
     QCOMPARE(counterInfo(CounterId::W3).arrows, "SW4");

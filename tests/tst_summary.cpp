@@ -46,7 +46,8 @@ private slots:
     void pages();
     void overflow_data();
     void overflow();
-    void halvesMakeThePage();
+    void serviceHalfAlone_data();
+    void serviceHalfAlone();
     void rallyHalfAlone_data();
     void rallyHalfAlone();
     void percentageText_data();
@@ -93,8 +94,7 @@ void TestSummary::pages_data()
     QTest::newRow("no serves but rallies")
         << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 6, 5}
         << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-", "21", "12", "9", "4", "-", "6", "-"};
-    QTest::newRow("nothing counted") << QList<int>{} << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0",
-                                                                    "-", "0", "0", "0", "0", "-", "0", "-"};
+    QTest::newRow("nothing counted") << QList<int>{} << nothingCountedPage;
     QTest::newRow("lets only") << QList<int>{0, 0, 0, 3, 0, 0, 0, 1}
                                << QStringList{"4", "0", "0", "0", "0", "0", "0", "0", "0",
                                               "0", "0", "0", "0", "0", "0", "0", "0"};
@@ -142,19 +142,28 @@ void TestSummary::overflow()
     QCOMPARE(page.overflowFigure, figure);
 }
 
-void TestSummary::halvesMakeThePage()
+// The service half as the View Summary command computes it, before the
+// rally boxes are read.
+void TestSummary::serviceHalfAlone_data()
 {
-    const TallySheet sheet = sheetOf(workedMatch);
-    const SummaryPage page = computeSummary(sheet);
-    const ServiceFigures service = computeServiceFigures(sheet);
-    const RallyFigures rally = computeRallyFigures(sheet);
-    QVERIFY(service.ok() && rally.ok());
-    for (int i = 0; i < serviceFigureCount; ++i)
-        QCOMPARE(page.figures[i], service.figures[i]);
-    for (int i = serviceFigureCount; i < figureCount; ++i)
-        QCOMPARE(page.figures[i], rally.figures[i - serviceFigureCount]);
-    for (const FigureInfo &info : figures)
-        QCOMPARE(page.figures[info.number - 1].kind, info.kind);
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("texts"); // figures 1 to 10
+
+    QTest::newRow("a whole match") << workedMatch << workedMatchPage.mid(0, serviceFigureCount);
+    QTest::newRow("nothing counted") << QList<int>() << nothingCountedPage.mid(0, serviceFigureCount);
+}
+
+void TestSummary::serviceHalfAlone()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, texts);
+
+    const ServiceFigures service = computeServiceFigures(sheetOf(counts));
+    QVERIFY(service.ok());
+    QStringList shown;
+    for (const Figure &figure : service.figures)
+        shown << figureText(figure, QLocale::c());
+    QCOMPARE(shown, texts);
 }
 
 // The rally half as the View Summary command computes it, after the service
@@ -292,7 +301,7 @@ void TestSummary::onePageOneDigitSystem()
 {
     QFETCH(QLocale, own);
 
-    const SummaryPage page = computeSummary(sheetOf({3, 20, 12, 1, 1, 9, 2, 0, 8, 6, 1, 5, 7, 2}));
+    const SummaryPage page = computeSummary(sheetOf(workedMatch));
     QVERIFY(page.ok());
     QString alphabet = own.decimalPoint();
     for (int digit = 0; digit < 10; ++digit)
@@ -309,8 +318,8 @@ void TestSummary::onePageOneDigitSystem()
         QVERIFY2(read, qPrintable(visibleText(text)));
         QVERIFY2(std::fabs(*read - value) <= 1e-13 * value, qPrintable(visibleText(text)));
     }
-    QCOMPARE(texts[0], own.toString(48));
-    QCOMPARE(texts[2], own.toString(68.75));
+    QCOMPARE(texts[0], own.toString(workedMatchPage[0].toInt()));
+    QCOMPARE(texts[2], own.toString(workedMatchPage[2].toDouble()));
 }
 
 // Over many sheets that stay in range: the totals agree with each other and

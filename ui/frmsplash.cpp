@@ -40,7 +40,7 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
     addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true), twips(5235, 3300, 1740, 360),
              Qt::AlignRight | Qt::AlignTop);
     //: %1 is the program's version number.
-    addLabel("lblVersion", tr("Version %1").arg(QStringLiteral("1.0")), layoutFont(arial, 12, true),
+    addLabel("lblVersion", tr("Version %1").arg(QStringLiteral(PELORIN_TITLE_VERSION)), layoutFont(arial, 12, true),
              twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
 
     auto *imgLogo = new QLabel(Frame1);

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <vector>
@@ -128,6 +130,8 @@ void keepUntilTheTestEnds(QObject *standIn)
 
 bool trigger(const QWidget *window, const QString &actionName)
 {
+    if (!window)
+        return false;
     QAction *action = window->findChild<QAction *>(actionName);
     if (!action || !action->isEnabled())
         return false;
@@ -138,6 +142,29 @@ bool trigger(const QWidget *window, const QString &actionName)
 void clickArrow(SpinArrows *arrows, SpinArrows::Arrow arrow)
 {
     QTest::mouseClick(arrows, Qt::LeftButton, {}, arrows->arrowRect(arrow).center());
+}
+
+QByteArray runTool(const QString &program, const QStringList &arguments, const char *package)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        const QString message = QStringLiteral("%1 not found; install it with: apt-get install %2 (or run: "
+                                               "scripts/setup test)")
+                                    .arg(program, QLatin1String(package));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        return {};
+    }
+    QProcess tool;
+    tool.start(program, arguments);
+    constexpr int timeoutMs = 60000;
+    if (!tool.waitForFinished(timeoutMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        const QString message = QStringLiteral("%1 %2 failed (exit code %3): %4")
+                                    .arg(program, arguments.join(QLatin1Char(' ')))
+                                    .arg(tool.exitCode())
+                                    .arg(QString::fromLocal8Bit(tool.readAllStandardError()));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+        return {};
+    }
+    return tool.readAllStandardOutput();
 }
 
 void typeInto(QLineEdit *box, const QString &text)

@@ -4,6 +4,7 @@
 #include "ui/spinarrows.h"
 #include "ui/windows.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QObject>
@@ -96,6 +97,13 @@ T *child(const QObject *root, const QString &name)
 [[nodiscard]] bool trigger(const QWidget *window, const QString &actionName);
 
 void clickArrow(SpinArrows *arrows, SpinArrows::Arrow arrow);
+
+// Runs an outside program a test needs and yields what it wrote on its
+// standard output. A program that is not installed fails the test at once,
+// naming it and the Debian package that brings it; one that fails, fails the
+// test with what it wrote on its standard error. Either way the result is
+// then empty.
+QByteArray runTool(const QString &program, const QStringList &arguments, const char *package);
 
 // Replaces what the box holds, as typing it would.
 void typeInto(QLineEdit *box, const QString &text);

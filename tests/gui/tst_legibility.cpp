@@ -191,6 +191,8 @@ QWidget *TestLegibility::openWindow()
                 return nullptr;
             shown = summaryWindow();
         }
+        if (!shown)
+            return nullptr;
     }
     return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
 }

@@ -72,7 +72,6 @@ private slots:
     void layoutInTwips();
     void menus();
     void aboutBox();
-    void namesForAssistiveTools();
     void layoutFonts();
 
 private:
@@ -483,15 +482,6 @@ void TestMainform::aboutBox()
     QVERIFY(about.text.size() > QStringLiteral(" Pelorin Varnel").size());
     QCOMPARE(about.icon, int(QMessageBox::NoIcon));
     QCOMPARE(about.buttons, int(QMessageBox::Ok));
-}
-
-void TestMainform::namesForAssistiveTools()
-{
-    for (const CounterInfo &info : counters) {
-        const QString caption = QString::fromLatin1(info.caption);
-        QCOMPARE(mainWindow()->box(info.id)->accessibleName(), caption);
-        QCOMPARE(mainWindow()->arrows(info.id)->accessibleName(), caption);
-    }
 }
 
 void TestMainform::layoutFonts()

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -29,23 +28,11 @@ struct Word {
     QRectF box;
 };
 
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        qWarning("%s failed (poppler-utils installed?): %s", qPrintable(program),
-                 tool.readAllStandardError().constData());
-        return {};
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
-
 // pdftotext -bbox-layout: every word with its box, and the number of pages.
 QList<Word> printedWords(const QString &pdf, int &pages)
 {
-    QXmlStreamReader xml(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}));
+    QXmlStreamReader xml(runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")}, "poppler-utils"));
     QList<Word> words;
     pages = 0;
     while (xml.readNextStartElement() || !xml.atEnd()) {
@@ -71,7 +58,8 @@ QImage renderedSheet(const QString &pdf, const QString &dir)
     const QString stem = dir + QStringLiteral("/sheet");
     runTool(QStringLiteral("pdftoppm"),
             {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
-             QString::number(72 * pixelsPerPoint), pdf, stem});
+             QString::number(72 * pixelsPerPoint), pdf, stem},
+            "poppler-utils");
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -251,6 +239,7 @@ void TestSummaryPrint::paperPage()
 
     int pages = 0;
     const QList<Word> words = printedWords(pdf, pages);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(pages, 1);
     QVERIFY(!words.isEmpty());
     const QImage sheet = renderedSheet(pdf, dir.path());

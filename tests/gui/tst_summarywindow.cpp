@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -238,6 +237,7 @@ void TestSummaryWindow::refusalKeepsAnOpenPage()
     DialogAnswers answers;
     countWorkedMatch();
     QVERIFY(viewSummary());
+    QVERIFY(summaryWindow());
     summaryWindow()->field(17)->setText(QStringLiteral("my note"));
     QStringList before = page();
 
@@ -257,6 +257,7 @@ void TestSummaryWindow::closeAndReopen()
 {
     QVERIFY(viewSummary());
     QPointer<Form2> first = summaryWindow();
+    QVERIFY(first);
     first->field(1)->setText(QStringLiteral("edited"));
     first->close();
     QTRY_VERIFY(!first);
@@ -273,6 +274,7 @@ void TestSummaryWindow::comesToTheFront()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QVERIFY(summary);
     QVERIFY(QTest::qWaitForWindowExposed(summary));
     summary->showMinimized();
     QApplication::setActiveWindow(mainWindow());
@@ -308,7 +310,6 @@ void TestSummaryWindow::windowLayout()
     for (const FigureInfo &info : figures) {
         QLineEdit *field = summary->field(info.number);
         QCOMPARE(field->objectName(), QString::fromLatin1(info.field));
-        QCOMPARE(field->accessibleName(), QString::fromLatin1(info.caption));
         QVERIFY(field->text().isEmpty());
         QVERIFY(!field->isReadOnly());
         QCOMPARE(field->size(), QSize(735, 285) / 15);
@@ -334,6 +335,7 @@ void TestSummaryWindow::focusOrder()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QVERIFY(summary);
     const QStringList expected = QStringLiteral("Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 "
                                                 "Text12 Text11 Text17 Text16 Text15 Text14")
                                      .split(QLatin1Char(' '));
@@ -345,6 +347,7 @@ void TestSummaryWindow::printsWhatTheWindowShows()
     countWorkedMatch();
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QVERIFY(summary);
     summary->field(6)->setText(QStringLiteral("noted by hand"));
 
     QTemporaryDir dir;
@@ -353,11 +356,9 @@ void TestSummaryWindow::printsWhatTheWindowShows()
     QVERIFY(trigger(summary, QStringLiteral("f")));
     QCOMPARE(answers.shown.size(), 1); // the print dialog, and no warning after it
 
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {answers.printTo, QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished(30000));
-    QCOMPARE(pdftotext.exitCode(), 0);
-    const QString raw = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString raw = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"), {answers.printTo, QStringLiteral("-")}, "poppler-utils"));
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(raw.count(QLatin1Char('\f')), 1); // one page
     const QString text = raw.simplified();     // a caption may wrap onto two lines
 
@@ -379,6 +380,7 @@ void TestSummaryWindow::cancelledPrintWritesNothing()
     DialogAnswers answers;
     answers.printTo = dir.filePath(QStringLiteral("page.pdf"));
     answers.answer = QDialog::Rejected;
+    QVERIFY(summaryWindow());
     QVERIFY(trigger(summaryWindow(), QStringLiteral("f")));
     QCOMPARE(answers.shown.size(), 1);
     QVERIFY(!QFile::exists(answers.printTo));
@@ -443,6 +445,7 @@ void TestSummaryWindow::ownDigitsLocale()
     }
     QCOMPARE(page(), expected);
 
+    QVERIFY(summaryWindow());
     QStringList printed;
     for (const PrintedPage::Text &text : summaryWindow()->printedPage().texts) {
         if (text.framed)

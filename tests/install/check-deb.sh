@@ -1,19 +1,26 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from this (already built) tree into a scratch
-# directory and checks its name, control fields, dependencies and contents.
+# directory and checks its name, control fields, dependencies and contents,
+# that lintian finds nothing (pedantic tags included) and that the program
+# carries Debian's hardening.
 #
 #   check-deb.sh CPACK BUILD_DIR VERSION
+#
+# VERSION is the package's: the project's version and the Debian revision.
 set -u
 cpack=$1 build=$2 version=$3
 app=org.pelorin.Pelorin
 
-for tool in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev dpkg:dpkg; do
-    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
-        echo "FAIL: ${tool%%:*} not found; install the Debian package ${tool#*:}" >&2
-        exit 1
-    fi
-done
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
+need dpkg-deb dpkg
+need dpkg dpkg
+need dpkg-shlibdeps dpkg-dev
+need file file
+need lintian lintian
+need hardening-check devscripts
+need objdump binutils
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -44,11 +51,11 @@ done
 
 # Package names in Depends, one per line, without versions or alternatives.
 depends=$(field Depends)
-names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/^ *//; s/ *$//' | sort -u)
+names=$(printf '%s\n' "$depends" | tr ',|' '\n' | sed 's/(.*//; s/^ *//; s/ *$//' | sort -u)
 # The first six come from dpkg-shlibdeps reading the binary; the rest are
 # what Qt and the layout load at run time.
 for pkg in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
-           qt6-qpa-plugins fonts-liberation fonts-comic-neue fonts-roboto-slab; do
+           qt6-qpa-plugins fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-roboto-slab; do
     printf '%s\n' "$names" | grep -qxF "$pkg" || fail "Depends lacks $pkg"
 done
 # Qt's own catalogues, which translate its standard dialogs.
@@ -60,7 +67,8 @@ listing=$(dpkg-deb -c "$deb")
 paths=$(printf '%s\n' "$listing" | awk '{print $6}')
 for p in ./usr/bin/pelorin ./usr/share/applications/$app.desktop \
          ./usr/share/metainfo/$app.metainfo.xml ./usr/share/doc/pelorin/copyright \
-         ./usr/share/icons/hicolor/scalable/apps/$app.svg; do
+         ./usr/share/doc/pelorin/changelog.Debian.gz ./usr/share/man/man1/pelorin.1.gz \
+         ./usr/share/lintian/overrides/pelorin ./usr/share/icons/hicolor/scalable/apps/$app.svg; do
     printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
 done
 for s in 16 22 24 32 48 64 128 256; do
@@ -68,10 +76,39 @@ for s in 16 22 24 32 48 64 128 256; do
     printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
 done
 outside=$(printf '%s\n' "$paths" | grep -v -e '^\./$' -e '^\./usr/$' -e '^\./usr/share/' -e '^\./usr/bin/')
-[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $(echo $outside)"
+[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $(printf '%s\n' "$outside" | tr '\n' ' ')"
 printf '%s\n' "$listing" | awk '$2 != "root/root"' | grep -q . && fail "files not owned by root/root"
 printf '%s\n' "$listing" | awk '$6 == "./usr/bin/pelorin" {print $1}' | grep -qx -- '-rwxr-xr-x' \
     || fail "/usr/bin/pelorin is not -rwxr-xr-x"
+
+# lintian, pedantic: any tag that is not overridden, with its reason, in the
+# package's own overrides fails.
+if ! lintian --pedantic --display-info --display-experimental \
+        --fail-on error,warning,info,pedantic,experimental "$deb" >"$tmp/lintian.log" 2>&1; then
+    cat "$tmp/lintian.log" >&2
+    fail "lintian reports the tags above"
+fi
+
+# The program as packaged: stack protector, read-only relocations with
+# immediate binding, and the rest of Debian's hardening.
+#  - Control flow integrity: Debian 12's start files (Scrt1.o, crti.o,
+#    crtn.o) carry no IBT/SHSTK property, so the linker leaves it off every
+#    program built there; the check is that the program's own code was
+#    compiled with -fcf-protection (its functions start with endbr64).
+#  - Fortify Source: the program calls memcpy and memmove only where the
+#    size is not known when compiling, so there is no checked variant to
+#    call and hardening-check finds "only unprotected functions"; any other
+#    unprotected function fails.
+dpkg-deb -x "$deb" "$tmp/root"
+bin=$tmp/root/usr/bin/pelorin
+hardening=$(hardening-check --verbose --nocfprotection --nofortify "$bin" 2>&1) \
+    || fail "hardening-check fails (a Debug build, or one configured with -DPELORIN_HARDENING=OFF, is not hardened)"
+printf '%s\n' "$hardening"
+if ! printf '%s\n' "$hardening" | grep -q '^ Fortify Source functions: yes'; then
+    unprotected=$(printf '%s\n' "$hardening" | sed -n 's/^\tunprotected: //p' | grep -vx -e memcpy -e memmove)
+    [ -z "$unprotected" ] || fail "unprotected libc functions: $(printf '%s\n' "$unprotected" | tr '\n' ' ')"
+fi
+objdump -d --no-show-raw-insn "$bin" | grep -q 'endbr64' || fail "$bin has no endbr64: not built with -fcf-protection"
 
 if [ $failures -ne 0 ]; then
     dpkg-deb -I "$deb" >&2

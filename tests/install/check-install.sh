@@ -8,6 +8,10 @@
 #   check-install.sh CMAKE BUILD_DIR BUILT_BINARY RESOURCES_DIR CONFIGURED_DIR LICENSE
 set -u
 cmake=$1 build=$2 built=$3 res=$4 configured=$5 licence=$6
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
+need appstreamcli appstream
+need man man-db
 app=org.pelorin.Pelorin
 sizes="16 22 24 32 48 64 128 256"
 
@@ -28,6 +32,7 @@ fi
 # Bytes of a file as unsigned decimals: bytes FILE SKIP COUNT
 bytes() { od -An -tu1 -j"$2" -N"$3" "$1" | tr -s ' \n' '  ' | sed 's/^ //; s/ $//'; }
 # A big-endian 32-bit number at an offset, as PNG stores its width and height.
+# shellcheck disable=SC2046 # the bytes, one argument each
 be32() { set -- $(bytes "$1" "$2" 4); echo $(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 )); }
 
 # The program: an executable ELF file, the very one this tree built.
@@ -44,11 +49,24 @@ metainfo=$usr/share/metainfo/$app.metainfo.xml
 cmp -s "$desktop" "$res/$app.desktop" || fail "$desktop missing or not the file from resources/"
 cmp -s "$metainfo" "$configured/$app.metainfo.xml" || fail "$metainfo missing or not the one configured from resources/"
 
-# The licence as it stands, and Debian's copyright file with the same terms.
+# Debian's copyright file with the licence's terms, word for word.
 doc=$usr/share/doc/pelorin
-cmp -s "$doc/LICENSE" "$licence" || fail "$doc/LICENSE missing or not the project's LICENSE"
 grep -q '^License: Expat$' "$doc/copyright" 2>/dev/null || fail "$doc/copyright missing or names no Expat licence"
-grep -q '^ Permission is hereby granted' "$doc/copyright" || fail "$doc/copyright lacks the licence terms"
+terms=$(sed -n '/^Permission/,$p' "$licence" | tr -s ' \n' '  ')
+copyright_terms=$(sed -n '/^ Permission/,$p' "$doc/copyright" | sed 's/^ \.$//; s/^ //' | tr -s ' \n' '  ')
+[ -n "$terms" ] && [ "$terms" = "$copyright_terms" ] || fail "$doc/copyright does not carry the terms of $licence"
+
+# The manual page, readable by man without a warning, and the changelog, both
+# compressed as Debian wants them.
+man1=$usr/share/man/man1/pelorin.1.gz
+if [ ! -f "$man1" ]; then
+    fail "no manual page $man1"
+else
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man1" 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] || fail "man warns about $man1: $man_warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man1" 2>/dev/null | grep -q '^KEYS' || fail "$man1 has no KEYS section"
+fi
+gzip -t "$doc/changelog.Debian.gz" 2>/dev/null || fail "no gzipped $doc/changelog.Debian.gz"
 
 # The menu entry's Exec= must start a program that was installed: either an
 # absolute path inside the tree or a name found in the installed bin.
@@ -72,7 +90,8 @@ case $icon in
     */*) fail "Icon=$icon is a path; it should name the theme icon" ;;
 esac
 expected_files="bin/pelorin share/applications/$app.desktop share/metainfo/$app.metainfo.xml"
-expected_files="$expected_files share/doc/pelorin/LICENSE share/doc/pelorin/copyright"
+expected_files="$expected_files share/doc/pelorin/copyright share/doc/pelorin/changelog.Debian.gz"
+expected_files="$expected_files share/man/man1/pelorin.1.gz share/lintian/overrides/pelorin"
 for s in $sizes; do
     png=$usr/share/icons/hicolor/${s}x${s}/apps/$icon.png
     expected_files="$expected_files share/icons/hicolor/${s}x${s}/apps/$icon.png"
@@ -96,19 +115,16 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 # Nothing else: no libraries, headers or test programs in the tree, and
 # nothing outside the prefix.
 actual=$(cd "$dest" && find . -type f -o -type l | sed 's:^\./usr/::' | sort)
+# shellcheck disable=SC2086 # one name a word
 wanted=$(printf '%s\n' $expected_files | sort)
 extra=$(printf '%s\n' "$actual" | grep -vxF "$wanted")
-[ -z "$extra" ] || fail "unexpected installed files: $(echo $extra)"
+[ -z "$extra" ] || fail "unexpected installed files: $(printf '%s\n' "$extra" | tr '\n' ' ')"
 
-if command -v appstreamcli >/dev/null 2>&1; then
-    appstreamcli validate-tree --no-net --strict "$dest" || fail "appstreamcli validate-tree rejects the installed tree"
-else
-    fail "appstreamcli not found; install the Debian package appstream"
-fi
+appstreamcli validate-tree --no-net --strict "$dest" || fail "appstreamcli validate-tree rejects the installed tree"
 
 if [ $failures -ne 0 ]; then
     echo "Installed files:" >&2
-    printf '  %s\n' $actual >&2
+    printf '%s\n' "$actual" | sed 's/^/  /' >&2
     exit 1
 fi
 echo "PASS: install tree ($(printf '%s\n' "$actual" | wc -l) files)"

@@ -4,10 +4,9 @@
 # (the tool exits 0 on warnings, so its output decides). Hints are allowed.
 set -u
 desktop=$1
-if ! command -v desktop-file-validate >/dev/null 2>&1; then
-    echo "FAIL: desktop-file-validate not found; install the Debian package desktop-file-utils" >&2
-    exit 1
-fi
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
+need desktop-file-validate desktop-file-utils
 out=$(desktop-file-validate "$desktop" 2>&1)
 rc=$?
 printf '%s\n' "$out"

@@ -4,10 +4,9 @@
 # failure (pedantic hints stay allowed).
 set -u
 metainfo=$1
-if ! command -v appstreamcli >/dev/null 2>&1; then
-    echo "FAIL: appstreamcli not found; install the Debian package appstream" >&2
-    exit 1
-fi
+# shellcheck source=tests/tools.sh
+. "$(dirname "$0")/../tools.sh"
+need appstreamcli appstream
 if ! appstreamcli validate --no-net --strict --explain "$metainfo"; then
     echo "FAIL: $metainfo does not validate cleanly" >&2
     exit 1

@@ -87,8 +87,8 @@ void TestSummaryMemory::summaryWindowsLeaveNothingBehind()
     qInfo("resident memory after %d summary windows: %lld KiB, after %d: %lld KiB", warmUp, afterWarmUp / 1024, cycles,
           atEnd / 1024);
 
-    // A few hundred kilobytes of allocator slack, whatever the number of
-    // windows; 6.5 kB left by each window would pass this by far.
+    // 1 MiB of allocator slack, whatever the number of windows; 6.5 kB
+    // left by each of the 980 measured windows would exceed it six times.
     constexpr qint64 allowance = qint64{1024} * 1024;
     QVERIFY2(atEnd - afterWarmUp <= allowance,
              qPrintable(QStringLiteral("grew by %1 KiB over %2 summary windows")

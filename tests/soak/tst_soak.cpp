@@ -201,7 +201,7 @@ struct Weighted {
 
 constexpr Weighted actionMix[] = {
     {Action::Click, 250, false},      {Action::KeyOnArrows, 150, false}, {Action::KeyInBox, 20, false},
-    {Action::Paste, 260, false},      {Action::TypeKeys, 30, false},     {Action::Hold, 15, false},
+    {Action::Paste, 260, false},      {Action::TypeKeys, 30, false},     {Action::Hold, 5, false},
     {Action::Mend, 75, false},        {Action::ViewSummary, 100, false}, {Action::EditFigure, 60, true},
     {Action::CloseSummary, 38, true}, {Action::Print, 2, true},
 };
@@ -404,7 +404,7 @@ void TestSoak::randomActions()
 
     struct Tally {
         int clicks = 0, keys = 0, typed = 0, pages = 0, badBoxes = 0, overflows = 0, edits = 0, closes = 0, reopens = 0,
-            prints = 0, longTexts = 0;
+            prints = 0, longTexts = 0, holds = 0;
     } tally;
 
     QElapsedTimer clock;
@@ -488,16 +488,44 @@ void TestSoak::randomActions()
         case Action::Hold: {
             // Half the time the user runs the highest counter back down.
             int i = random.between(0, counterCount - 1);
-            if (random.chance(500))
+            const bool highest = random.chance(500);
+            if (highest)
                 i = int(std::max_element(model.spin.begin(), model.spin.end()) - model.spin.begin());
-            const bool high = model.spin[i] < 1000 && random.chance(300);
-            const int target = high ? random.between(32700, 32767) : random.between(0, 40);
-            what = QStringLiteral("hold %1 until %2").arg(QLatin1String(counters[i].arrows)).arg(target);
-            mainWindow()->arrows(counters[i].id)->setValue(target); // what a long hold arrives at
+            SpinArrows *arrows = mainWindow()->arrows(counters[i].id);
+            // Now and then the counter stands near the top, as after a long
+            // session: holding an arrow that far would take half an hour.
+            if (model.spin[i] < 1000 && random.chance(300)) {
+                const int start = random.between(32760, 32767);
+                arrows->setValue(start);
+                model.spin[i] = start;
+                model.box[i] = QString::number(start);
+            }
+            const bool up = highest || random.chance(300);
+            const int steps = random.between(1, 5); // the press's own step, then the repeats
+            const int target = std::clamp(model.spin[i] + (up ? -steps : steps), 0, 32767);
+            what = QStringLiteral("hold %1 on %2 for %3 steps from %4")
+                       .arg(up ? "up" : "down", QLatin1String(counters[i].arrows))
+                       .arg(steps)
+                       .arg(model.spin[i]);
+            const QPoint at = arrows->arrowRect(up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down).center();
+            QTest::mousePress(arrows, Qt::LeftButton, {}, at);
+            // The repeat timer steps on from the event loop; released as soon
+            // as the count arrives, before the next tick.
+            const bool arrived = QTest::qWaitFor([&] { return arrows->value() == target; }, 10000);
+            if (std::abs(target - model.spin[i]) < steps) // held on at a limit, where nothing may move
+                QTest::qWait(500 + 50 * steps);
+            QTest::mouseRelease(arrows, Qt::LeftButton, {}, at);
+            SOAK_CHECK(
+                arrived,
+                qPrintable(fail(
+                    what + QStringLiteral(": the arrows stand at %1, expected %2").arg(arrows->value()).arg(target))));
+            // A hold that did not stop on release runs on in these ticks.
+            QTest::qWait(120);
             if (target != model.spin[i]) {
                 model.spin[i] = target;
                 model.box[i] = QString::number(target);
             }
+            ++tally.holds;
             break;
         }
         case Action::Mend: {
@@ -624,15 +652,15 @@ void TestSoak::randomActions()
     }
 
     qInfo("soak: %d actions in %lld ms: %d clicks, %d keys, %d typed (%d longer than a box), %d pages, "
-          "%d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, %d prints",
+          "%d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, %d prints, %d holds",
           actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.longTexts, tally.pages, tally.badBoxes,
-          tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints);
+          tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints, tally.holds);
     // A long run that never reached some outcome tested less than it claims.
     if (actions >= 5000) {
         const std::pair<const char *, int> outcomes[] = {
             {"pages", tally.pages},        {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
             {"figure edits", tally.edits}, {"closes", tally.closes},          {"new windows", tally.reopens},
-            {"prints", tally.prints},      {"long texts", tally.longTexts},
+            {"prints", tally.prints},      {"long texts", tally.longTexts},   {"holds", tally.holds},
         };
         for (const auto &[name, reached] : outcomes)
             SOAK_CHECK(

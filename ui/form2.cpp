@@ -5,6 +5,7 @@
 #include "ui/editbox.h"
 #include "ui/fonts.h"
 #include "ui/icons.h"
+#include "ui/standardkeys.h"
 #include "ui/summaryprint.h"
 #include "ui/twips.h"
 
@@ -145,10 +146,11 @@ void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label
 
 void Form2::buildMenus()
 {
-    QMenu *print = menuBar()->addMenu(QStringLiteral("Print"));
+    QMenu *print = menuBar()->addMenu(tr("&Print"));
     print->setObjectName(QStringLiteral("Print"));
-    QAction *f = print->addAction(QStringLiteral("Print"));
+    QAction *f = print->addAction(tr("&Print"));
     f->setObjectName(QStringLiteral("f"));
+    f->setShortcuts(commandKeys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print));
     connect(f, &QAction::triggered, this, &Form2::f_Click);
 }
 

@@ -118,6 +118,7 @@ void SpinArrows::mousePressEvent(QMouseEvent *event)
     const SliderAction action = actionOf(m_pressed);
     if (action == SliderNoAction)
         return;
+    emit holdStarted();
     triggerAction(action);
     setRepeatAction(action, repeatDelay, repeatInterval);
     update();
@@ -137,9 +138,12 @@ void SpinArrows::mouseReleaseEvent(QMouseEvent *)
 
 void SpinArrows::release()
 {
+    const bool held = m_pressed != Arrow::None;
     setRepeatAction(SliderNoAction);
     m_pressed = Arrow::None;
     update();
+    if (held)
+        emit holdEnded();
 }
 
 void SpinArrows::keyPressEvent(QKeyEvent *event)

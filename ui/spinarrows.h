@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractSlider>
+#include <QKeySequence>
 
 namespace pelorin {
 
@@ -26,6 +27,16 @@ public:
     QSize sizeHint() const override;
     QRect arrowRect(Arrow arrow) const;
 
+    // The key that counts one more here, reported to assistive technology.
+    void setCountingKey(const QKeySequence &key) { m_countingKey = key; }
+    QKeySequence countingKey() const { return m_countingKey; }
+
+signals:
+    // An arrow went down, before its first step; every hold then ends in
+    // holdEnded, however it is let go.
+    void holdStarted();
+    void holdEnded();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -40,6 +51,7 @@ private:
     void paintArrow(QPainter &painter, Arrow arrow) const;
 
     Arrow m_pressed = Arrow::None;
+    QKeySequence m_countingKey;
 };
 
 } // namespace pelorin

@@ -191,6 +191,17 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
 }
 
+// The controls go after this, and the focus leaving a box as it goes must
+// not reach a window whose history is gone already.
+Mainform::~Mainform()
+{
+    for (const Counter &counter : m_counters) {
+        counter.box->removeEventFilter(this);
+        disconnect(counter.box, nullptr, this, nullptr);
+        disconnect(counter.arrows, nullptr, this, nullptr);
+    }
+}
+
 GroupFrame *Mainform::addFrame(const char *name, CounterGroup group, const QRect &box)
 {
     auto *frame = new GroupFrame(groupCaption(group), centralWidget());

@@ -41,6 +41,7 @@ class Mainform : public QMainWindow
 
 public:
     explicit Mainform(Windows &windows, QWidget *parent = nullptr);
+    ~Mainform() override;
 
     SpinArrows *arrows(CounterId id) const { return m_counters[int(id)].arrows; }
     QLineEdit *box(CounterId id) const { return m_counters[int(id)].box; }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -107,6 +108,7 @@ private slots:
     void changedBoxLightsUp();
     void arrowsReportTheirKey();
     void keysOverview();
+    void destroyedWhileTyping();
 };
 
 void TestKeys::pointsToCounts_data()
@@ -498,6 +500,19 @@ void TestKeys::keysOverview()
     }
     for (const char *key : {"Ctrl+Z", "Ctrl+Y", "F5", "Ctrl+Q", "Ctrl+P"})
         QVERIFY2(text.contains(QLatin1String(key)), key);
+}
+
+// The box loses the focus as the window is destroyed (at the program's end
+// with the window still open), when the history is gone already: nothing
+// may be committed then. The sanitizer build sees any use of what is gone.
+void TestKeys::destroyedWhileTyping()
+{
+    mainWindow()->box(t2)->setFocus();
+    typeKeys(QStringLiteral("5"));
+    QPointer<Mainform> main = mainWindow();
+    QCOMPARE(QApplication::focusWidget(), main->box(t2));
+    delete main.data();
+    QVERIFY(!main);
 }
 
 QTEST_MAIN(TestKeys)

@@ -213,7 +213,7 @@ QImage TestLegibility::picture(QWidget *shown)
     for (int attempt = 0; attempt < 5; ++attempt) {
         for (const CounterInfo &info : counters)
             main->highlight(info.id)->flash();
-        const QImage image = shown->grab().toImage();
+        QImage image = shown->grab().toImage();
         if (allLit())
             return image;
     }

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace pelorin {
 
@@ -553,14 +554,20 @@ void Mainform::keys_Click()
             table += heading(groupName(info.group));
         table += row(keyText(countingKey(info.id)), caption(info));
     }
+    //: In the keys overview: the heading over the menu commands' keys.
     table += heading(tr("Commands"));
-    for (const char *name : {"undo", "redo", "sum1", "Exit"}) {
+    // Undo and Redo by their plain names, not the step they would take now.
+    const std::pair<const char *, QString> commands[] = {
+        {"undo", tr("Undo")}, {"redo", tr("Redo")}, {"sum1", {}}, {"Exit", {}}};
+    for (const auto &[name, label] : commands) {
         const auto *action = findChild<QAction *>(QString::fromLatin1(name));
-        table += row(keysText(action->shortcuts()), QString(action->text()).remove(QLatin1Char('&')));
+        table += row(keysText(action->shortcuts()),
+                     label.isEmpty() ? QString(action->text()).remove(QLatin1Char('&')) : label);
     }
     //: In the keys overview: the summary window's Print command.
     table += row(keysText(commandKeys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print)), tr("Print (summary window)"));
 
+    //: Title of the keys overview (About, Keys...).
     QMessageBox keys(QMessageBox::NoIcon, tr("Keys"),
                      QStringLiteral("<p>%1</p><table>%2</table>")
                          .arg(tr("Each letter counts one more on its counter, as its lower arrow does, "

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -488,6 +489,7 @@ void TestKeys::arrowsReportTheirKey()
 
 void TestKeys::keysOverview()
 {
+    press(keyOf(QStringLiteral("t1"))); // the Edit menu now names a step
     DialogAnswers answers;
     QVERIFY(trigger(mainWindow(), QStringLiteral("keys")));
     QCOMPARE(answers.shown.size(), 1);
@@ -498,8 +500,17 @@ void TestKeys::keysOverview()
                                      QString::fromLatin1(info.caption).trimmed().toHtmlEscaped());
         QVERIFY2(text.contains(row), qPrintable(row));
     }
-    for (const char *key : {"Ctrl+Z", "Ctrl+Y", "F5", "Ctrl+Q", "Ctrl+P"})
-        QVERIFY2(text.contains(QLatin1String(key)), key);
+    // Each command with its keys, the one its menu shows first.
+    const std::pair<const char *, const char *> commands[] = {
+        {"Ctrl+Z", "Undo"}, {"Ctrl+Shift+Z, Ctrl+Y", "Redo"},     {"F5", "View Summary"},
+        {"Ctrl+Q", "Exit"}, {"Ctrl+P", "Print (summary window)"},
+    };
+    for (const auto &[keys, command] : commands) {
+        const QRegularExpression row(QStringLiteral("<b>%1[^<]*</b>&nbsp;&nbsp;</td><td>%2</td>")
+                                         .arg(QRegularExpression::escape(QLatin1String(keys)),
+                                              QRegularExpression::escape(QLatin1String(command))));
+        QVERIFY2(text.contains(row), command);
+    }
 }
 
 // The box loses the focus as the window is destroyed (at the program's end

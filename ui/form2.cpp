@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/icons.h"
 #include "ui/makeroom.h"
+#include "ui/standardkeys.h"
 #include "ui/summaryprint.h"
 #include "ui/twips.h"
 
@@ -176,6 +177,7 @@ void Form2::buildMenus()
     //: The Print menu's one item: prints the summary page.
     QAction *f = print->addAction(tr("&Print"));
     f->setObjectName(QStringLiteral("f"));
+    f->setShortcuts(commandKeys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print));
     connect(f, &QAction::triggered, this, &Form2::f_Click);
 }
 

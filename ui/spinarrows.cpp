@@ -120,6 +120,7 @@ void SpinArrows::mousePressEvent(QMouseEvent *event)
     const SliderAction action = actionOf(m_pressed);
     if (action == SliderNoAction)
         return;
+    emit holdStarted();
     triggerAction(action);
     m_repeat.start(repeatDelay, this);
     update();
@@ -179,6 +180,7 @@ void SpinArrows::release()
     m_repeat.stop();
     m_pressed = Arrow::None;
     update();
+    emit holdEnded();
 }
 
 void SpinArrows::keyPressEvent(QKeyEvent *event)

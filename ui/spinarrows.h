@@ -3,6 +3,7 @@
 
 #include <QAbstractSlider>
 #include <QBasicTimer>
+#include <QKeySequence>
 
 namespace pelorin {
 
@@ -27,6 +28,16 @@ public:
     QSize sizeHint() const override;
     QRect arrowRect(Arrow arrow) const;
 
+    // The key that counts one more here, reported to assistive technology.
+    void setCountingKey(const QKeySequence &key) { m_countingKey = key; }
+    QKeySequence countingKey() const { return m_countingKey; }
+
+signals:
+    // An arrow went down, before its first step; every hold then ends in
+    // holdEnded, however it is let go.
+    void holdStarted();
+    void holdEnded();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +56,7 @@ private:
 
     Arrow m_pressed = Arrow::None;
     QBasicTimer m_repeat;
+    QKeySequence m_countingKey;
 };
 
 } // namespace pelorin

@@ -152,8 +152,9 @@ void TestAccessibility::menuItemsAnnounceTheirTexts()
 {
     Mainform *main = windows().mainWindow();
     main->show();
-    QCOMPARE(namesWithRole(walk(main), QAccessible::MenuItem),
-             (QStringList{"File", "View Summary", "Exit", "About", "About Pelorin"}));
+    QCOMPARE(
+        namesWithRole(walk(main), QAccessible::MenuItem),
+        (QStringList{"File", "View Summary", "Exit", "Edit", "Undo", "Redo", "About", "About Pelorin", "Keys..."}));
 
     Form2 *summary = windows().summaryWindow();
     summary->show();

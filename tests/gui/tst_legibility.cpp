@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
+#include "ui/boxhighlight.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
 #include "ui/groupframe.h"
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -46,6 +48,7 @@ private slots:
 
 private:
     QWidget *openWindow();
+    QImage picture(QWidget *shown);
 
     QPalette m_startPalette;
 };
@@ -197,9 +200,32 @@ QWidget *TestLegibility::openWindow()
     return QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
 }
 
+// The window's pixels; in a lit row, with every counter box lit up as a
+// change leaves it, for the whole of the picture.
+QImage TestLegibility::picture(QWidget *shown)
+{
+    QFETCH(QString, window);
+    if (window != "main window, lit")
+        return shown->grab().toImage();
+    const auto *main = static_cast<Mainform *>(shown);
+    const auto allLit = [main] {
+        return std::all_of(counters.begin(), counters.end(),
+                           [main](const CounterInfo &info) { return main->highlight(info.id)->isLit(); });
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        for (const CounterInfo &info : counters)
+            main->highlight(info.id)->flash();
+        QImage image = shown->grab().toImage();
+        if (allLit())
+            return image;
+    }
+    QTest::qFail("the boxes never stayed lit for a whole picture", __FILE__, __LINE__);
+    return {};
+}
+
 void TestLegibility::textReads_data()
 {
-    addSchemeRows({"title window", "main window", "summary window"});
+    addSchemeRows({"title window", "main window", "main window, lit", "summary window"});
 }
 
 // Every caption, heading, frame title and box text stands out from what it is
@@ -209,7 +235,8 @@ void TestLegibility::textReads()
     QWidget *shown = openWindow();
     QVERIFY(shown);
 
-    const QImage picture = shown->grab().toImage();
+    const QImage picture = this->picture(shown);
+    QVERIFY(!picture.isNull());
     const qreal ratio = picture.devicePixelRatio();
     int checked = 0;
     QStringList unreadable;
@@ -238,7 +265,7 @@ void TestLegibility::textReads()
 
 void TestLegibility::boxBordersShow_data()
 {
-    addSchemeRows({"main window", "summary window"});
+    addSchemeRows({"main window", "main window, lit", "summary window"});
 }
 
 // An edit box's border, above and below, stands out by at least 3:1 from
@@ -248,7 +275,8 @@ void TestLegibility::boxBordersShow()
     QWidget *shown = openWindow();
     QVERIFY(shown);
 
-    const QImage picture = shown->grab().toImage();
+    const QImage picture = this->picture(shown);
+    QVERIFY(!picture.isNull());
     const qreal ratio = picture.devicePixelRatio();
     const int edge = int(std::ceil(ratio)); // one pixel of the window, in the picture's pixels
     const QList<QLineEdit *> boxes = shown->findChildren<QLineEdit *>();

@@ -459,16 +459,25 @@ void TestMainform::menus()
     QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Pelorin"));
     QVERIFY(!mainWindow()->windowIcon().isNull());
 
+    // The captions as laid out, each with a mnemonic; the Edit menu and the
+    // keys overview are additions.
     QStringList bar;
+    QStringList mnemonics;
     for (QAction *menu : mainWindow()->menuBar()->actions()) {
         QStringList items;
-        for (QAction *item : menu->menu()->actions())
-            items << item->objectName() + QLatin1Char('=') + item->text();
-        bar << menu->menu()->objectName() + QLatin1Char('=') + menu->text() + QLatin1Char(':') + items.join(',');
+        for (QAction *item : menu->menu()->actions()) {
+            items << item->objectName() + QLatin1Char('=') + QString(item->text()).remove(QLatin1Char('&'));
+            mnemonics << item->text();
+        }
+        bar << menu->menu()->objectName() + QLatin1Char('=') + QString(menu->text()).remove(QLatin1Char('&'))
+                + QLatin1Char(':') + items.join(',');
+        mnemonics << menu->text();
     }
-    QCOMPARE(bar, (QStringList{"file=&File:sum1=&View Summary,Exit=E&xit", "ab=&About:abst=&About Pelorin"}));
-    for (QAction *action : mainWindow()->findChildren<QAction *>())
-        QVERIFY(action->shortcut().isEmpty());
+    QCOMPARE(bar,
+             (QStringList{"file=File:sum1=View Summary,Exit=Exit", "edit=Edit:undo=Undo,redo=Redo",
+                          "ab=About:abst=About Pelorin,keys=Keys..."}));
+    for (const QString &text : mnemonics)
+        QVERIFY2(text.count(QLatin1Char('&')) == 1, qPrintable(text));
 }
 
 void TestMainform::aboutBox()

@@ -326,6 +326,7 @@ void TestSummaryWindow::windowLayout()
 
     const QList<QAction *> menus = summary->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
+    // The captions as laid out, each with its mnemonic.
     QCOMPARE(menus.first()->text(), QStringLiteral("&Print"));
     QCOMPARE(menus.first()->menu()->objectName(), QStringLiteral("Print"));
     QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->text(), QStringLiteral("&Print"));

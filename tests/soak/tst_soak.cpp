@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
+#include "ui/countingkeys.h"
 #include "ui/form2.h"
 #include "ui/mainform.h"
 #include "ui/windows.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 using namespace pelorin;
 using namespace pelorin::test;
@@ -36,13 +38,105 @@ namespace {
 
 constexpr int boxLimit = 32767; // QLineEdit's own maxLength
 
+// One step of the undo history: a counter's arrows and box before and after.
+struct Step {
+    int counter;
+    int spinBefore;
+    QString boxBefore;
+    int spinAfter;
+    QString boxAfter;
+};
+
 // What the windows should hold, kept with nothing but plain arithmetic so
 // that a fault in the program's own reading or totals cannot hide in it.
 struct Model {
     std::array<int, counterCount> spin{};
     std::array<QString, counterCount> box;
     std::optional<QStringList> page; // no summary window when empty
+
+    // The history: a step for every counter that differs from what the last
+    // step left of it, taken in reading order whenever something commits
+    // (an arrow's action, a key, a change of the spin value, the focus
+    // leaving a box, View Summary, Undo and Redo).
+    std::array<int, counterCount> committedSpin{};
+    std::array<QString, counterCount> committedBox;
+    std::vector<Step> steps;
+    std::size_t done = 0; // steps not undone
+    int focusBox = 0;     // the box the main window's focus is in, -1 for none; t1 at start
+
+    void commit()
+    {
+        for (int i = 0; i < counterCount; ++i) {
+            if (spin[i] == committedSpin[i] && box[i] == committedBox[i])
+                continue;
+            steps.resize(done);
+            steps.push_back({i, committedSpin[i], committedBox[i], spin[i], box[i]});
+            ++done;
+            committedSpin[i] = spin[i];
+            committedBox[i] = box[i];
+        }
+    }
+
+    // The focus moves to a box (or elsewhere, -1): leaving another box commits.
+    void focus(int nowBox)
+    {
+        if (focusBox >= 0 && focusBox != nowBox)
+            commit();
+        focusBox = nowBox;
+    }
+
+    // An arrow's action that steps counter i by one, as an arrow or a key does.
+    void step(int i, int by)
+    {
+        commit();
+        const int next = std::clamp(spin[i] + by, 0, 32767);
+        if (next != spin[i]) {
+            spin[i] = next;
+            box[i] = QString::number(next);
+            commit();
+        }
+    }
+
+    void set(int i, int spinValue, const QString &text)
+    {
+        spin[i] = committedSpin[i] = spinValue;
+        box[i] = committedBox[i] = text;
+    }
+
+    // By key from a box, what the box holds is committed even when there is
+    // nothing to undo yet; from the menu or elsewhere only when there is.
+    bool undo(bool keyInBox)
+    {
+        if (keyInBox || done > 0)
+            commit();
+        if (done == 0)
+            return false;
+        const Step &last = steps[--done];
+        set(last.counter, last.spinBefore, last.boxBefore);
+        return true;
+    }
+
+    bool redo(bool keyInBox)
+    {
+        if (keyInBox || done < steps.size())
+            commit();
+        if (done == steps.size())
+            return false;
+        const Step &next = steps[done++];
+        set(next.counter, next.spinAfter, next.boxAfter);
+        return true;
+    }
 };
+
+// The counter whose counting key a typed character is, or -1.
+int countedBy(QChar c)
+{
+    for (int i = 0; i < counterCount; ++i) {
+        if (c.toUpper() == QChar(countingKeys[i]))
+            return i;
+    }
+    return -1;
+}
 
 enum class Read { Ok, NotANumber, TooLarge };
 
@@ -176,9 +270,8 @@ QString briefList(const QStringList &texts)
     return parts.join(QLatin1Char(' '));
 }
 
-// What the soak does at each step, and how often, in thousandths of all
-// steps. An action on the summary window, drawn while none is open, opens
-// one with View Summary instead.
+// What the soak does at each step, and how often, by weight. An action on the summary window, drawn while none is open,
+// opens one with View Summary instead.
 enum class Action {
     Click,        // a click on an arrow
     KeyOnArrows,  // Up, Down, Page Up or Page Down on a focused counter
@@ -191,6 +284,9 @@ enum class Action {
     EditFigure,   // typing over a figure of the page
     CloseSummary, // closing the summary window
     Print,        // Print, Print: now and then, it is slow
+    CountKey,     // a counter's key, with the focus on a box or on arrows
+    Undo,         // Ctrl+Z, or Edit, Undo
+    Redo,         // Ctrl+Shift+Z or Ctrl+Y, or Edit, Redo
 };
 
 struct Weighted {
@@ -203,7 +299,8 @@ constexpr Weighted actionMix[] = {
     {Action::Click, 250, false},      {Action::KeyOnArrows, 150, false}, {Action::KeyInBox, 20, false},
     {Action::Paste, 260, false},      {Action::TypeKeys, 30, false},     {Action::Hold, 5, false},
     {Action::Mend, 75, false},        {Action::ViewSummary, 100, false}, {Action::EditFigure, 60, true},
-    {Action::CloseSummary, 38, true}, {Action::Print, 2, true},
+    {Action::CloseSummary, 38, true}, {Action::Print, 2, true},          {Action::CountKey, 90, false},
+    {Action::Undo, 50, false},        {Action::Redo, 30, false},
 };
 
 constexpr int totalWeight()
@@ -404,7 +501,7 @@ void TestSoak::randomActions()
 
     struct Tally {
         int clicks = 0, keys = 0, typed = 0, pages = 0, badBoxes = 0, overflows = 0, edits = 0, closes = 0, reopens = 0,
-            prints = 0, longTexts = 0, holds = 0;
+            prints = 0, longTexts = 0, counted = 0, undone = 0, redone = 0, holds = 0;
     } tally;
 
     QElapsedTimer clock;
@@ -422,10 +519,13 @@ void TestSoak::randomActions()
             const CounterId id = counters[i].id;
             what = QStringLiteral("click %1 on %2").arg(up ? "up" : "down", QLatin1String(counters[i].arrows));
             clickArrow(mainWindow()->arrows(id), up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
+            model.focus(-1); // the arrows take the focus
+            model.commit();
             const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
             if (next != model.spin[i]) {
                 model.spin[i] = next;
                 model.box[i] = QString::number(next);
+                model.commit();
             }
             ++tally.clicks;
             break;
@@ -440,11 +540,14 @@ void TestSoak::randomActions()
             SOAK_CHECK(QApplication::focusWidget() == mainWindow()->arrows(id),
                        qPrintable(fail(what + ": focus did not move")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            model.focus(-1);
+            model.commit();
             const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
             const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
             if (next != model.spin[i]) {
                 model.spin[i] = next;
                 model.box[i] = QString::number(next);
+                model.commit();
             }
             ++tally.keys;
             break;
@@ -455,6 +558,7 @@ void TestSoak::randomActions()
             what = QStringLiteral("key %1 in box %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].box));
             QApplication::setActiveWindow(mainWindow());
             mainWindow()->box(counters[i].id)->setFocus();
+            model.focus(i);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
             ++tally.keys;
             break;
@@ -476,12 +580,27 @@ void TestSoak::randomActions()
             QLineEdit *box = mainWindow()->box(counters[i].id);
             QApplication::setActiveWindow(mainWindow());
             box->setFocus();
+            model.focus(i);
             box->selectAll();
             if (text.isEmpty())
                 QTest::keyClick(box, Qt::Key_Delete);
             else
                 QTest::keyClicks(box, text);
-            model.box[i] = text;
+            // A counting key counts and leaves the box and its selection as
+            // they were; the first other character replaces the selection.
+            bool selected = true;
+            for (const QChar c : text) {
+                const int counted = countedBy(c);
+                if (counted >= 0) {
+                    model.step(counted, 1);
+                    selected = selected && counted != i;
+                    continue;
+                }
+                model.box[i] = selected ? QString(c) : model.box[i] + c;
+                selected = false;
+            }
+            if (text.isEmpty())
+                model.box[i].clear();
             ++tally.typed;
             break;
         }
@@ -499,6 +618,7 @@ void TestSoak::randomActions()
                 arrows->setValue(start);
                 model.spin[i] = start;
                 model.box[i] = QString::number(start);
+                model.commit();
             }
             const bool up = highest || random.chance(300);
             const int steps = random.between(1, 5); // the press's own step, then the repeats
@@ -509,6 +629,7 @@ void TestSoak::randomActions()
                        .arg(model.spin[i]);
             const QPoint at = arrows->arrowRect(up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down).center();
             QTest::mousePress(arrows, Qt::LeftButton, {}, at);
+            model.focus(-1); // the arrows take the focus
             // The repeat timer steps on from the event loop; released as soon
             // as the count arrives, before the next tick.
             const bool arrived = QTest::qWaitFor([&] { return arrows->value() == target; }, 10000);
@@ -524,6 +645,7 @@ void TestSoak::randomActions()
             if (target != model.spin[i]) {
                 model.spin[i] = target;
                 model.box[i] = QString::number(target);
+                model.commit();
             }
             ++tally.holds;
             break;
@@ -552,6 +674,7 @@ void TestSoak::randomActions()
             QPointer<Form2> was = summary;
             what = QStringLiteral("View Summary");
             SOAK_CHECK(viewSummary(), qPrintable(fail(what + QStringLiteral(": no View Summary"))));
+            model.commit();
             if (!expected.page.isEmpty()) {
                 SOAK_CHECK(
                     answers.shown.isEmpty(),
@@ -580,6 +703,7 @@ void TestSoak::randomActions()
                                qPrintable(fail(
                                    what + QStringLiteral(": warning does not say %1: %2").arg(why, warning.text))));
                     QLineEdit *box = mainWindow()->box(info.id);
+                    model.focus(expected.badCounter);
                     SOAK_CHECK(
                         QApplication::focusWidget() == box,
                         qPrintable(fail(what + QStringLiteral(": focus not on %1").arg(QLatin1String(info.box)))));
@@ -635,6 +759,50 @@ void TestSoak::randomActions()
             ++tally.prints;
             break;
         }
+        case Action::CountKey: {
+            const int i = random.between(0, counterCount - 1);
+            const int at = random.between(0, counterCount - 1);
+            const bool inBox = random.chance(500);
+            QWidget *control = inBox ? static_cast<QWidget *>(mainWindow()->box(counters[at].id))
+                                     : mainWindow()->arrows(counters[at].id);
+            what = QStringLiteral("key %1 in %2")
+                       .arg(QChar(countingKeys[i]))
+                       .arg(inBox ? QLatin1String(counters[at].box) : QLatin1String(counters[at].arrows));
+            QApplication::setActiveWindow(mainWindow());
+            control->setFocus();
+            SOAK_CHECK(QApplication::focusWidget() == control, qPrintable(fail(what + ": focus did not move")));
+            model.focus(inBox ? at : -1);
+            QTest::keyClick(control, countingKeys[i]);
+            model.step(i, 1);
+            ++tally.counted;
+            break;
+        }
+        case Action::Undo:
+        case Action::Redo: {
+            // A run of one to three, by key from wherever the focus is, or by menu.
+            const bool undo = action == Action::Undo;
+            const bool byMenu = random.chance(250);
+            const int times = random.between(1, 3);
+            QApplication::setActiveWindow(mainWindow());
+            QWidget *focus = QApplication::focusWidget();
+            SOAK_CHECK(focus && focus->window() == mainWindow(), qPrintable(fail("no focus in the main window")));
+            const bool keyInBox = !byMenu && model.focusBox >= 0;
+            const QKeyCombination key = undo ? (Qt::CTRL | Qt::Key_Z)
+                : random.chance(500)         ? (Qt::CTRL | Qt::Key_Y)
+                                             : (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+            what = byMenu ? QStringLiteral("Edit, %1").arg(undo ? "Undo" : "Redo")
+                          : QStringLiteral("%1 in %2").arg(QKeySequence(key).toString(), focus->objectName());
+            what += QStringLiteral(" x%1").arg(times);
+            for (int i = 0; i < times; ++i) {
+                if (byMenu) // disabled with nothing to take, as a menu item is
+                    (void)trigger(mainWindow(), undo ? QStringLiteral("undo") : QStringLiteral("redo"));
+                else
+                    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+                const bool took = undo ? model.undo(keyInBox) : model.redo(keyInBox);
+                (undo ? tally.undone : tally.redone) += took;
+            }
+            break;
+        }
         }
 
         // View Summary and Print check their own dialogs above.
@@ -655,12 +823,14 @@ void TestSoak::randomActions()
           "%d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, %d prints, %d holds",
           actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.longTexts, tally.pages, tally.badBoxes,
           tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints, tally.holds);
+    qInfo("soak: %d counting keys, %d steps undone, %d redone", tally.counted, tally.undone, tally.redone);
     // A long run that never reached some outcome tested less than it claims.
     if (actions >= 5000) {
         const std::pair<const char *, int> outcomes[] = {
             {"pages", tally.pages},        {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
             {"figure edits", tally.edits}, {"closes", tally.closes},          {"new windows", tally.reopens},
             {"prints", tally.prints},      {"long texts", tally.longTexts},   {"holds", tally.holds},
+            {"counting keys", tally.counted}, {"undos", tally.undone},         {"redos", tally.redone},
         };
         for (const auto &[name, reached] : outcomes)
             SOAK_CHECK(

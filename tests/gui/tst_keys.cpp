@@ -1,0 +1,530 @@
+// SPDX-License-Identifier: MIT
+#include "tests/everylocale.h"
+#include "tests/gui/guitest.h"
+#include "ui/boxhighlight.h"
+#include "ui/countingkeys.h"
+#include "ui/form2.h"
+#include "ui/mainform.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace pelorin;
+using namespace pelorin::test;
+using enum CounterId;
+
+Q_DECLARE_METATYPE(pelorin::CounterId)
+
+namespace {
+
+using Counts = QMap<QString, QString>; // box name to the text it shows
+
+// The key that counts on the counter with this box.
+Qt::Key keyOf(const QString &box)
+{
+    for (const CounterInfo &info : counters) {
+        if (QLatin1String(info.box) == box)
+            return countingKeys[int(info.id)];
+    }
+    return Qt::Key_unknown;
+}
+
+// Keys pressed as the user presses them: to whatever has the focus.
+void press(QKeyCombination key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
+// Typing text character by character into whatever has the focus, as a
+// keyboard of the locale would, non-Latin characters included.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        const auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c), Qt::NoModifier);
+    }
+}
+
+struct Shown {
+    int value;
+    QString text;
+    bool operator==(const Shown &) const = default;
+};
+
+QList<Shown> everything(const Mainform *main)
+{
+    QList<Shown> all;
+    for (const CounterInfo &info : counters)
+        all.append({main->arrows(info.id)->value(), main->box(info.id)->text()});
+    return all;
+}
+
+QString describe(const QList<Shown> &all)
+{
+    QStringList parts;
+    for (const CounterInfo &info : counters) {
+        const Shown &shown = all[int(info.id)];
+        if (shown.value != 0 || !shown.text.isEmpty())
+            parts << QStringLiteral("%1=%2/\"%3\"").arg(QLatin1String(info.box)).arg(shown.value).arg(shown.text);
+    }
+    return parts.isEmpty() ? QStringLiteral("untouched") : parts.join(QLatin1Char(' '));
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestKeys : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void pointsToCounts_data();
+    void pointsToCounts();
+    void countingKeyWithFocusIn_data();
+    void countingKeyWithFocusIn();
+    void keyStopsAtTheLimit();
+    void typedNumbersReachTheBox_data();
+    void typedNumbersReachTheBox();
+    void noCountingKeyIsPartOfANumber_data() { addRowPerLocale(); }
+    void noCountingKeyIsPartOfANumber();
+    void keysFollowTheLayout();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void undoNamesTheStep();
+    void undoLeavesTheSummaryAlone();
+    void standardKeys();
+    void printKey();
+    void changedBoxLightsUp_data();
+    void changedBoxLightsUp();
+    void arrowsReportTheirKey();
+    void keysOverview();
+    void destroyedWhileTyping();
+};
+
+void TestKeys::pointsToCounts_data()
+{
+    QTest::addColumn<QString>("keys"); // the counters' boxes, in the order the keys are pressed
+    QTest::addColumn<Counts>("counts");
+
+    QTest::newRow("ace") << "t1" << Counts{{"t1", "1"}};
+    QTest::newRow("fault, then ace") << "t3 t5" << Counts{{"t3", "1"}, {"t5", "1"}};
+    QTest::newRow("double fault") << "t3 t7" << Counts{{"t3", "1"}, {"t7", "1"}};
+    QTest::newRow("let, then good serve") << "t4 t2" << Counts{{"t4", "1"}, {"t2", "1"}};
+    QTest::newRow("own error") << "t2 TG1" << Counts{{"t2", "1"}, {"TG1", "1"}};
+    QTest::newRow("opponent's winner") << "t2 TG2" << Counts{{"t2", "1"}, {"TG2", "1"}};
+    QTest::newRow("lost otherwise") << "t2 TG3" << Counts{{"t2", "1"}, {"TG3", "1"}};
+    QTest::newRow("opponent's error") << "t6 W1" << Counts{{"t6", "1"}, {"W1", "1"}};
+    QTest::newRow("own winner") << "t3 t6 W2" << Counts{{"t3", "1"}, {"t6", "1"}, {"W2", "1"}};
+    QTest::newRow("won otherwise") << "t4 t2 W3" << Counts{{"t4", "1"}, {"t2", "1"}, {"W3", "1"}};
+    QTest::newRow("three aces") << "t1 t1 t1" << Counts{{"t1", "3"}};
+}
+
+// A point is entered with one key per event, whatever has the focus.
+void TestKeys::pointsToCounts()
+{
+    QFETCH(QString, keys);
+    QFETCH(Counts, counts);
+
+    for (const QString &box : keys.split(QLatin1Char(' ')))
+        press(keyOf(box));
+    for (const CounterInfo &info : counters) {
+        const QString box = QString::fromLatin1(info.box);
+        QCOMPARE(mainWindow()->box(info.id)->text(), counts.value(box));
+        QCOMPARE(mainWindow()->arrows(info.id)->value(), counts.value(box).toInt());
+    }
+}
+
+void TestKeys::countingKeyWithFocusIn_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    QTest::addColumn<QString>("typed"); // typed there first, when it is a box
+    QTest::addColumn<CounterId>("key"); // the counter whose key is pressed
+    QTest::addColumn<QString>("stays"); // what the focused box shows after
+
+    QTest::newRow("t1, at start") << "t1"
+                                  << "" << TG2 << "";
+    QTest::newRow("a box with a typed number") << "W1"
+                                               << "12" << t5 << "12";
+    QTest::newRow("a box, its own key") << "t3"
+                                        << "12" << t3 << "1";
+    QTest::newRow("arrows") << "SG1"
+                            << "" << W3 << "";
+    QTest::newRow("arrows, their own key") << "S8"
+                                           << "" << T8 << "1";
+}
+
+// The key counts as the lower arrow does and never lands in a box as text.
+void TestKeys::countingKeyWithFocusIn()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(CounterId, key);
+    QFETCH(QString, stays);
+
+    auto *control = child<QWidget>(mainWindow(), focus);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    typeKeys(typed);
+    press(countingKeys[int(key)]);
+
+    QCOMPARE(mainWindow()->box(key)->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), control);
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(box->text(), stays);
+}
+
+void TestKeys::keyStopsAtTheLimit()
+{
+    mainWindow()->arrows(W2)->setValue(maxCount);
+    typeInto(mainWindow()->box(W2), QStringLiteral("typed"));
+    QSignalSpy changes(mainWindow()->arrows(W2), &QAbstractSlider::valueChanged);
+    press(countingKeys[int(W2)]);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(mainWindow()->box(W2)->text(), QStringLiteral("typed"));
+}
+
+void TestKeys::typedNumbersReachTheBox_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("en_US grouped") << "en_US"
+                                   << "1,234.5" << 1234;
+    QTest::newRow("en_US signed exponent") << "en_US"
+                                           << "-2.5E1" << 25;
+    QTest::newRow("en_US plus") << "en_US"
+                                << "+7" << 7;
+    QTest::newRow("de_DE grouped") << "de_DE"
+                                   << "1.234,5" << 1234;
+    QTest::newRow("de_DE exponent") << "de_DE"
+                                    << "3,5e1" << 35;
+    QTest::newRow("fr_FR narrow space") << "fr_FR" << QStringLiteral("1\u202f234,5") << 1234;
+    QTest::newRow("fr_FR blank") << "fr_FR"
+                                 << "-1 234,5" << 1234;
+    QTest::newRow("ar_EG own digits") << "ar_EG" << QStringLiteral("\u0661\u0662\u066b\u0665") << 12;
+    QTest::newRow("ar_EG own minus") << "ar_EG" << QStringLiteral("\u061c-\u0667") << 7;
+    QTest::newRow("ar_EG plain") << "ar_EG"
+                                 << "12.5e1" << 125;
+}
+
+// Everything a count may be written with is still typed into the box.
+void TestKeys::typedNumbersReachTheBox()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(int, count);
+
+    QLocale::setDefault(QLocale(locale));
+    QLineEdit *box = mainWindow()->box(TG3);
+    box->setFocus();
+    typeKeys(typed);
+    QCOMPARE(box->text(), typed);
+    const CountReading reading = readCount(box->text());
+    QVERIFY(reading.ok());
+    QCOMPARE(int(reading.count), count);
+    for (const CounterInfo &info : counters) {
+        if (info.id != TG3)
+            QVERIFY2(mainWindow()->box(info.id)->text().isEmpty(), info.box);
+    }
+}
+
+// No counting key, in either case, is a symbol of a locale's numbers or
+// makes a number of a text that is one without it.
+void TestKeys::noCountingKeyIsPartOfANumber()
+{
+    QFETCH(QLocale, own);
+    const QString symbols = own.decimalPoint() + own.groupSeparator() + own.negativeSign() + own.positiveSign()
+        + own.exponential() + own.zeroDigit();
+    for (const Qt::Key key : countingKeys) {
+        for (const QChar letter : {QChar(key).toLower(), QChar(key).toUpper()}) {
+            QVERIFY2(!symbols.contains(letter), qPrintable(QStringLiteral("%1 in %2").arg(letter).arg(symbols)));
+            for (const QString &text : {QStringLiteral("12%1"), QStringLiteral("%112"), QStringLiteral("1%12")}) {
+                const QString withLetter = text.arg(letter);
+                QVERIFY2(!readCount(withLetter, own).ok(), qPrintable(withLetter));
+            }
+        }
+    }
+}
+
+// Fourteen letters, each on one counter, none of them moved between QWERTY,
+// AZERTY and QWERTZ; the first and second serve in the same columns, the
+// points lost above the points won, column for column.
+void TestKeys::keysFollowTheLayout()
+{
+    const QString unmoved = QStringLiteral("RTUIOPSDFGHJKLXCVBN");
+    QSet<int> distinct;
+    for (const Qt::Key key : countingKeys) {
+        QVERIFY2(unmoved.contains(QChar(key)), qPrintable(QString(QChar(key))));
+        distinct.insert(key);
+    }
+    QCOMPARE(distinct.size(), counterCount);
+
+    // Keyboard rows as the keys stand on them, by column.
+    const QString rows[] = {QStringLiteral("QWERTYUIOP"), QStringLiteral("ASDFGHJKL"), QStringLiteral("ZXCVBNM")};
+    const auto place = [&](CounterId id) {
+        const QChar letter(countingKeys[int(id)]);
+        for (int row = 0; row < 3; ++row) {
+            if (rows[row].contains(letter))
+                return QPoint(int(rows[row].indexOf(letter)), row);
+        }
+        return QPoint(-1, -1);
+    };
+    const CounterId firstServe[] = {t1, t2, t3, t4}, secondServe[] = {t5, t6, t7, T8};
+    const CounterId lost[] = {TG1, TG2, TG3}, won[] = {W1, W2, W3};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(place(secondServe[i]), place(firstServe[i]) + QPoint(0, 1));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(place(won[i]), place(lost[i]) + QPoint(0, 1));
+}
+
+void TestKeys::undoAndRedo_data()
+{
+    // Each action: "click:S3" (lower arrow), "up:S3", "hold:SW1", "key:t3",
+    // "enter:t2:7.5" (typed, then Enter), "leave:t2:x" (typed, then Tab).
+    QTest::addColumn<QString>("actions");
+
+    QTest::newRow("clicks") << "click:S3 click:S3 up:S3 click:SG2";
+    QTest::newRow("a hold, then a key") << "hold:SW1 key:W1";
+    QTest::newRow("keys") << "key:t1 key:t1 key:W3 key:t7";
+    QTest::newRow("typed entries") << "enter:t2:7.5 leave:t2:x enter:TG1:-3";
+    QTest::newRow("typed, then counted over") << "enter:t4:12 key:t4 click:S4";
+    QTest::newRow("everything") << "key:t3 enter:t3:7.5 hold:S3 up:S3 leave:W2:4 key:W2";
+}
+
+// Ctrl+Z takes back each step, in order, down to the untouched window;
+// Ctrl+Shift+Z and Ctrl+Y bring them back.
+void TestKeys::undoAndRedo()
+{
+    QFETCH(QString, actions);
+
+    QList<QList<Shown>> states{everything(mainWindow())};
+    for (const QString &action : actions.split(QLatin1Char(' '))) {
+        const QStringList part = action.split(QLatin1Char(':'));
+        if (part[0] == "key") {
+            press(keyOf(part[1]));
+        } else if (part[0] == "click" || part[0] == "up") {
+            clickArrow(child<SpinArrows>(mainWindow(), part[1]),
+                       part[0] == "up" ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
+        } else if (part[0] == "hold") {
+            auto *arrows = child<SpinArrows>(mainWindow(), part[1]);
+            const QPoint lower = arrows->arrowRect(SpinArrows::Arrow::Down).center();
+            QTest::mousePress(arrows, Qt::LeftButton, {}, lower);
+            QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 3, 3000);
+            QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
+        } else {
+            auto *box = child<QLineEdit>(mainWindow(), part[1]);
+            box->setFocus();
+            box->selectAll();
+            typeKeys(part[2]);
+            press(part[0] == "enter" ? Qt::Key_Return : Qt::Key_Tab);
+        }
+        states << everything(mainWindow());
+        QVERIFY2(states.last() != states[states.size() - 2], qPrintable(action + " changed nothing"));
+    }
+    QCOMPARE(mainWindow()->history()->count(), states.size() - 1);
+
+    // From the box that has the focus as well as from the arrows.
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        mainWindow()->box(TG3)->setFocus();
+        if (i % 2)
+            mainWindow()->arrows(t6)->setFocus();
+        press(Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(describe(everything(mainWindow())), describe(states[i]));
+    }
+    press(Qt::CTRL | Qt::Key_Z); // nothing left to take back
+    QCOMPARE(describe(everything(mainWindow())), describe(states.first()));
+    QCOMPARE(everything(mainWindow()), states.first());
+
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        press(i % 2 ? (Qt::CTRL | Qt::Key_Y) : (Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(describe(everything(mainWindow())), describe(states[i]));
+    }
+    QCOMPARE(everything(mainWindow()), states.last());
+}
+
+void TestKeys::undoNamesTheStep()
+{
+    auto *undo = child<QAction>(mainWindow(), QStringLiteral("undo"));
+    auto *redo = child<QAction>(mainWindow(), QStringLiteral("redo"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    press(keyOf(QStringLiteral("t3")));
+    QCOMPARE(withoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
+
+    // Typing, not yet committed, becomes the step Ctrl+Z takes back.
+    mainWindow()->box(TG2)->setFocus();
+    typeKeys(QStringLiteral("7.5"));
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(mainWindow()->box(TG2)->text(), QString());
+    QCOMPARE(withoutMnemonic(redo->text()), QStringLiteral("Redo Opponent's Winner typed \u201c7.5\u201d"));
+    QCOMPARE(withoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(withoutMnemonic(redo->text()), QStringLiteral("Redo 1st Serve Faults +1"));
+    QVERIFY(!undo->isEnabled());
+}
+
+void TestKeys::undoLeavesTheSummaryAlone()
+{
+    press(keyOf(QStringLiteral("t1")));
+    QVERIFY(viewSummary());
+    const QStringList shown = page();
+    QApplication::setActiveWindow(mainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(mainWindow()->box(t1)->text(), QString());
+    QCOMPARE(page(), shown);
+}
+
+// F5 and Ctrl+Q do their work from a box too, where the box would take
+// letters; the menus show them.
+void TestKeys::standardKeys()
+{
+    auto *sum1 = child<QAction>(mainWindow(), QStringLiteral("sum1"));
+    auto *exit = child<QAction>(mainWindow(), QStringLiteral("Exit"));
+    QCOMPARE(sum1->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    mainWindow()->box(t2)->setFocus();
+    typeKeys(QStringLiteral("4"));
+    press(Qt::Key_F5);
+    QVERIFY(summaryWindow());
+    QCOMPARE(page().value(0), QStringLiteral("4"));
+
+    QApplication::setActiveWindow(mainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    press(Qt::CTRL | Qt::Key_Q);
+    QCOMPARE(programEnds(), 1);
+}
+
+void TestKeys::printKey()
+{
+    press(keyOf(QStringLiteral("t2")));
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    QTemporaryDir dir;
+    DialogAnswers answers;
+    answers.printTo = dir.filePath(QStringLiteral("page.pdf"));
+    press(Qt::CTRL | Qt::Key_P);
+    QCOMPARE(answers.shown.size(), 1);
+    QVERIFY(QFileInfo(answers.printTo).size() > 0);
+}
+
+void TestKeys::changedBoxLightsUp_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("key") << "key";
+    QTest::newRow("click") << "click";
+    QTest::newRow("undo") << "undo";
+}
+
+// Briefly, in a colour of its own, and without moving.
+void TestKeys::changedBoxLightsUp()
+{
+    QFETCH(QString, how);
+    QLineEdit *box = mainWindow()->box(TG3);
+    const QRect place = box->geometry();
+    const QColor ground = box->palette().color(QPalette::Base);
+    if (how == "undo") {
+        mainWindow()->arrows(TG3)->setValue(2);
+        QTRY_VERIFY(!mainWindow()->highlight(TG3)->isLit());
+        mainWindow()->arrows(t1)->setFocus();
+        press(Qt::CTRL | Qt::Key_Z);
+    } else if (how == "key") {
+        press(keyOf(QStringLiteral("TG3")));
+    } else {
+        clickArrow(mainWindow()->arrows(TG3), SpinArrows::Arrow::Down);
+    }
+    QVERIFY(mainWindow()->highlight(TG3)->isLit());
+    QVERIFY(box->palette().color(QPalette::Base) != ground);
+    for (const CounterInfo &info : counters) {
+        if (info.id != TG3)
+            QVERIFY2(!mainWindow()->highlight(info.id)->isLit(), info.box);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow()->highlight(TG3)->isLit(), 2000);
+    QCOMPARE(box->palette().color(QPalette::Base), ground);
+    QCOMPARE(box->geometry(), place);
+}
+
+// Assistive technology reads each counter's key as the key binding of its
+// arrows' increase action, and every counter has a key of its own.
+void TestKeys::arrowsReportTheirKey()
+{
+    QAccessible::setActive(true);
+    QSet<QString> keys;
+    for (const CounterInfo &info : counters) {
+        SpinArrows *arrows = mainWindow()->arrows(info.id);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(arrows);
+        QVERIFY(node && node->actionInterface());
+        const QString key = countingKey(info.id).toString(QKeySequence::NativeText);
+        QCOMPARE(node->text(QAccessible::Accelerator), key);
+        QAccessibleActionInterface *actions = node->actionInterface();
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::increaseAction()), QStringList{key});
+        QVERIFY2(arrows->toolTip().contains(key), qPrintable(arrows->toolTip()));
+        QVERIFY2(mainWindow()->box(info.id)->toolTip().contains(key), info.box);
+        keys.insert(key);
+
+        // Its increase action is the lower arrow.
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(mainWindow()->box(info.id)->text(), QStringLiteral("1"));
+    }
+    QCOMPARE(keys.size(), counterCount);
+}
+
+void TestKeys::keysOverview()
+{
+    press(keyOf(QStringLiteral("t1"))); // the Edit menu now names a step
+    DialogAnswers answers;
+    QVERIFY(trigger(mainWindow(), QStringLiteral("keys")));
+    QCOMPARE(answers.shown.size(), 1);
+    const QString text = answers.shown.first().text;
+    for (const CounterInfo &info : counters) {
+        const QString row = QStringLiteral("<b>%1</b>&nbsp;&nbsp;</td><td>%2</td>")
+                                .arg(countingKey(info.id).toString(QKeySequence::NativeText),
+                                     QString::fromLatin1(info.caption).trimmed().toHtmlEscaped());
+        QVERIFY2(text.contains(row), qPrintable(row));
+    }
+    // Each command with its keys, the one its menu shows first.
+    const std::pair<const char *, const char *> commands[] = {
+        {"Ctrl+Z", "Undo"}, {"Ctrl+Shift+Z, Ctrl+Y", "Redo"},     {"F5", "View Summary"},
+        {"Ctrl+Q", "Exit"}, {"Ctrl+P", "Print (summary window)"},
+    };
+    for (const auto &[keys, command] : commands) {
+        const QRegularExpression row(QStringLiteral("<b>%1[^<]*</b>&nbsp;&nbsp;</td><td>%2</td>")
+                                         .arg(QRegularExpression::escape(QLatin1String(keys)),
+                                              QRegularExpression::escape(QLatin1String(command))));
+        QVERIFY2(text.contains(row), command);
+    }
+}
+
+// The box loses the focus as the window is destroyed (at the program's end
+// with the window still open), when the history is gone already: nothing
+// may be committed then. The sanitizer build sees any use of what is gone.
+void TestKeys::destroyedWhileTyping()
+{
+    mainWindow()->box(t2)->setFocus();
+    typeKeys(QStringLiteral("5"));
+    QPointer<Mainform> main = mainWindow();
+    QCOMPARE(QApplication::focusWidget(), main->box(t2));
+    delete main.data();
+    QVERIFY(!main);
+}
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "ui/arrowsaccessible.h"
+
+#include "ui/spinarrows.h"
+
+namespace pelorin {
+
+ArrowsAccessible::ArrowsAccessible(SpinArrows *arrows)
+    : QAccessibleWidget(arrows, QAccessible::Slider)
+{
+}
+
+SpinArrows *ArrowsAccessible::arrows() const
+{
+    return static_cast<SpinArrows *>(widget());
+}
+
+QString ArrowsAccessible::key() const
+{
+    return arrows()->countingKey().toString(QKeySequence::NativeText);
+}
+
+void *ArrowsAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString ArrowsAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Accelerator)
+        return key();
+    return QAccessibleWidget::text(kind);
+}
+
+QVariant ArrowsAccessible::currentValue() const
+{
+    return arrows()->value();
+}
+
+void ArrowsAccessible::setCurrentValue(const QVariant &value)
+{
+    arrows()->setValue(value.toInt());
+}
+
+QVariant ArrowsAccessible::maximumValue() const
+{
+    return arrows()->maximum();
+}
+
+QVariant ArrowsAccessible::minimumValue() const
+{
+    return arrows()->minimum();
+}
+
+QVariant ArrowsAccessible::minimumStepSize() const
+{
+    return arrows()->singleStep();
+}
+
+QStringList ArrowsAccessible::actionNames() const
+{
+    return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+}
+
+// The two actions are the two arrows: increase is the lower one.
+void ArrowsAccessible::doAction(const QString &actionName)
+{
+    if (actionName == increaseAction())
+        arrows()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    else if (actionName == decreaseAction())
+        arrows()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList ArrowsAccessible::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == increaseAction() && !key().isEmpty())
+        return {key()};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+QAccessibleInterface *arrowsAccessible(const QString &className, QObject *object)
+{
+    auto *arrows = qobject_cast<SpinArrows *>(object);
+    if (arrows && className == QLatin1String(SpinArrows::staticMetaObject.className()))
+        return new ArrowsAccessible(arrows);
+    return nullptr;
+}
+
+} // namespace pelorin

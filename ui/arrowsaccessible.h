@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace pelorin {
+
+class SpinArrows;
+
+// What assistive technology learns of a counter's arrows: a slider with its
+// count as value, whose increase action is the counter's key. AT-SPI gives
+// that key as the action's key binding, which screen readers announce.
+class ArrowsAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ArrowsAccessible(SpinArrows *arrows);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text kind) const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+private:
+    SpinArrows *arrows() const;
+    QString key() const;
+};
+
+// For QAccessible::installFactory.
+QAccessibleInterface *arrowsAccessible(const QString &className, QObject *object);
+
+} // namespace pelorin

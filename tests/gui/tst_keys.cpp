@@ -230,7 +230,8 @@ void TestKeys::typedNumbersReachTheBox()
     QLineEdit *box = mainWindow()->box(TG3);
     box->setFocus();
     typeKeys(typed);
-    QCOMPARE(box->text(), typed);
+    // The box drops what cannot be seen, such as the locale's direction mark.
+    QCOMPARE(box->text(), withoutInvisibles(typed));
     const CountReading reading = readCount(box->text());
     QVERIFY(reading.ok());
     QCOMPARE(int(reading.count), count);

@@ -248,24 +248,16 @@ void TestMainform::boxDropsInvisibles_data()
 {
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");  // after "7" was typed
-    QTest::addColumn<QString>("undone"); // after one undo: typing and composing are one step
+    QTest::addColumn<QString>("shown"); // after "7" was typed
 
     const QString overrideAndDigits = QStringLiteral("1\u202E2");
-    QTest::newRow("typed right-to-left override") << Entry::Typed << overrideAndDigits << "712"
-                                                  << "";
-    QTest::newRow("pasted right-to-left override") << Entry::Pasted << overrideAndDigits << "712"
-                                                   << "7";
-    QTest::newRow("pasted backspace") << Entry::Pasted << QStringLiteral("12\u00083") << "7123"
-                                      << "7";
-    QTest::newRow("pasted from the menu") << Entry::PastedFromMenu << QStringLiteral("4\u001F5") << "745"
-                                          << "7";
-    QTest::newRow("dropped before") << Entry::Dropped << QStringLiteral("\u200E8\u200B") << "87"
-                                    << "7";
-    QTest::newRow("input method") << Entry::InputMethod << QStringLiteral("\u20669\u2069") << "79"
-                                  << "";
-    QTest::newRow("blanks stay") << Entry::Pasted << QStringLiteral(" 1\t2 ") << "7 1\t2 "
-                                 << "7";
+    QTest::newRow("typed right-to-left override") << Entry::Typed << overrideAndDigits << "712";
+    QTest::newRow("pasted right-to-left override") << Entry::Pasted << overrideAndDigits << "712";
+    QTest::newRow("pasted backspace") << Entry::Pasted << QStringLiteral("12\u00083") << "7123";
+    QTest::newRow("pasted from the menu") << Entry::PastedFromMenu << QStringLiteral("4\u001F5") << "745";
+    QTest::newRow("dropped before") << Entry::Dropped << QStringLiteral("\u200E8\u200B") << "87";
+    QTest::newRow("input method") << Entry::InputMethod << QStringLiteral("\u20669\u2069") << "79";
+    QTest::newRow("blanks stay") << Entry::Pasted << QStringLiteral(" 1\t2 ") << "7 1\t2 ";
 }
 
 void TestMainform::enter(Entry entry, QLineEdit *box, const QString &text)
@@ -314,23 +306,23 @@ void TestMainform::enter(Entry entry, QLineEdit *box, const QString &text)
     }
 }
 
-// The box shows what is read, and the entry is still one step of the box's
-// own undo.
+// The box shows what is read, and the entry is still one step of the
+// counts' history.
 void TestMainform::boxDropsInvisibles()
 {
     QFETCH(Entry, entry);
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QFETCH(QString, undone);
 
     QLineEdit *box = mainWindow()->box(CounterId::W2);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_7);
+    QTest::keyClick(box, Qt::Key_Return);
     enter(entry, box, text);
     QCOMPARE(box->text(), shown);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box->text(), undone);
-    box->redo();
+    QCOMPARE(box->text(), QStringLiteral("7"));
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(box->text(), shown);
 }
 

@@ -17,7 +17,7 @@ paragraphs=$(grep -c '^ *<p>' "$metainfo")
 [ "$paragraphs" -ge 1 ] || fail "$metainfo has no description"
 for language in "$@"; do
     for key in GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=." "$desktop" || fail "$desktop has no $key[$language]"
+        grep -q "^$key\[$language\]=." "$desktop" || fail "$desktop has no ${key}[$language]"
     done
     grep -q "<summary xml:lang=\"$language\">." "$metainfo" || fail "$metainfo has no summary in $language"
     translated=$(grep -c "^ *<p xml:lang=\"$language\">" "$metainfo")

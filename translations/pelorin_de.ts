@@ -282,6 +282,73 @@ Eine von Hand geführte Strichliste der Aufschläge und Ballwechsel eines Tennis
 
 Geschrieben von den Pelorin-Entwicklern.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 typed “%2”</source>
+        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
+        <translation>%1: „%2“ eingegeben</translation>
+    </message>
+    <message>
+        <source>%1: the %2 key counts one more</source>
+        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
+        <translation>%1: die Taste %2 zählt eins dazu</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Tasten...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Print (summary window)</source>
+        <translation>Drucken (Auswertung)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in this window, in a box too.</source>
+        <translation>Jeder Buchstabe zählt auf seinem Zähler eins dazu, wie dessen unterer Pfeil, wo immer in diesem Fenster der Fokus steht, auch in einem Feld.</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::frmSplash</name>

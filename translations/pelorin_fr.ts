@@ -282,6 +282,73 @@ Le relevé, tenu à la main, des services et des points joués d&apos;un joueur 
 
 Écrit par les développeurs de Pelorin.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 typed “%2”</source>
+        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
+        <translation>%1 : saisie « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: the %2 key counts one more</source>
+        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
+        <translation>%1 : la touche %2 ajoute un</translation>
+    </message>
+    <message>
+        <source>&amp;Keys...</source>
+        <translation>&amp;Touches...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Print (summary window)</source>
+        <translation>Imprimer (récapitulatif)</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in this window, in a box too.</source>
+        <translation>Chaque lettre ajoute un à son compteur, comme sa flèche du bas, où que soit le focus dans cette fenêtre, même dans une case.</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::frmSplash</name>

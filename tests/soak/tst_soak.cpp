@@ -827,10 +827,10 @@ void TestSoak::randomActions()
     // A long run that never reached some outcome tested less than it claims.
     if (actions >= 5000) {
         const std::pair<const char *, int> outcomes[] = {
-            {"pages", tally.pages},        {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
-            {"figure edits", tally.edits}, {"closes", tally.closes},          {"new windows", tally.reopens},
-            {"prints", tally.prints},      {"long texts", tally.longTexts},   {"holds", tally.holds},
-            {"counting keys", tally.counted}, {"undos", tally.undone},         {"redos", tally.redone},
+            {"pages", tally.pages},           {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
+            {"figure edits", tally.edits},    {"closes", tally.closes},          {"new windows", tally.reopens},
+            {"prints", tally.prints},         {"long texts", tally.longTexts},   {"holds", tally.holds},
+            {"counting keys", tally.counted}, {"undos", tally.undone},           {"redos", tally.redone},
         };
         for (const auto &[name, reached] : outcomes)
             SOAK_CHECK(

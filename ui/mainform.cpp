@@ -112,7 +112,7 @@ QString groupName(CounterGroup group)
 
 QString caption(const CounterInfo &info)
 {
-    return QString::fromLatin1(info.caption).trimmed();
+    return counterCaption(info).trimmed();
 }
 
 QString keyText(const QKeySequence &key)
@@ -534,8 +534,8 @@ void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
     warn(this,
          tr("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
             "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
-             .arg(counterCaption(*counter.info).trimmed(), groupName(counter.info->group),
-                  visibleText(shortened(counter.box->text())), readFailureText(reading)));
+             .arg(caption(*counter.info), groupName(counter.info->group), visibleText(shortened(counter.box->text())),
+                  readFailureText(reading)));
     counter.box->setFocus();
     counter.box->selectAll();
 }

@@ -160,6 +160,8 @@ private slots:
     void choosesTheFirstLanguageWithACatalogue();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void tipsNameTheCounterAsItsLabel_data();
+    void tipsNameTheCounterAsItsLabel();
     void textsFit_data();
     void textsFit();
     void nothingOverlaps_data();
@@ -261,6 +263,30 @@ void TestTranslations::everyTextTranslated()
     }
     // English again once the language goes.
     QCOMPARE(textsOfEveryWindow(), english);
+}
+
+void TestTranslations::tipsNameTheCounterAsItsLabel_data()
+{
+    everyTextTranslated_data();
+}
+
+// A counter's tooltip and the undo step it makes speak of the counter in
+// the words of the caption beside it.
+void TestTranslations::tipsNameTheCounterAsItsLabel()
+{
+    QFETCH(QString, language);
+    const Speaking speaking(language);
+    Windows windows(std::chrono::hours(1));
+    Mainform *main = windows.mainWindow();
+    auto *undo = main->findChild<QAction *>(QStringLiteral("undo"));
+    QVERIFY(undo);
+    for (const CounterInfo &info : counters) {
+        const QString caption = counterCaption(info).trimmed();
+        QVERIFY2(main->box(info.id)->toolTip().contains(caption), qPrintable(main->box(info.id)->toolTip()));
+        QVERIFY2(main->arrows(info.id)->toolTip().contains(caption), qPrintable(main->arrows(info.id)->toolTip()));
+        main->arrows(info.id)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY2(undo->text().contains(caption), qPrintable(undo->text()));
+    }
 }
 
 void TestTranslations::textsFit_data()

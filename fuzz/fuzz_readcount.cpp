@@ -169,9 +169,15 @@ void check(const QString &text, const QLocale &locale)
     // Whatever the locale converts as it stands must read as its magnitude
     // rounded to nearest, ties to even (the default rounding of nearbyint),
     // unless it is no finite number or its first group of thousands is zero.
+    // A number beyond a double's range fails to convert but comes back as
+    // infinity; it is too large, or not a number where its first group is
+    // zero, as "0,141e30940" is.
     bool converted = false;
     const double value = locale.toDouble(trimmed, &converted);
-    if (converted && (!std::isfinite(value) || groupedAfterZero(trimmed, locale))) {
+    const bool beyondRange = !converted && std::isinf(value);
+    if ((converted || beyondRange) && groupedAfterZero(trimmed, locale)) {
+        PROPERTY(reading.failure == ReadFailure::NotANumber);
+    } else if (converted && !std::isfinite(value)) {
         PROPERTY(reading.failure == ReadFailure::NotANumber);
     } else if (converted) {
         const double rounded = std::nearbyint(std::fabs(value));
@@ -179,8 +185,8 @@ void check(const QString &text, const QLocale &locale)
             PROPERTY(reading.ok() && reading.count == static_cast<int>(rounded));
         else
             PROPERTY(reading.failure == ReadFailure::TooLarge);
-    } else if (std::isinf(value)) {
-        PROPERTY(reading.failure == ReadFailure::TooLarge); // beyond a double's range
+    } else if (beyondRange) {
+        PROPERTY(reading.failure == ReadFailure::TooLarge);
     }
 }
 

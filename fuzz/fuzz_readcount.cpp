@@ -175,9 +175,9 @@ void check(const QString &text, const QLocale &locale)
     bool converted = false;
     const double value = locale.toDouble(trimmed, &converted);
     const bool beyondRange = !converted && std::isinf(value);
-    if ((converted || beyondRange) && groupedAfterZero(trimmed, locale)) {
-        PROPERTY(reading.failure == ReadFailure::NotANumber);
-    } else if (converted && !std::isfinite(value)) {
+    const bool noNumber =
+        (converted && !std::isfinite(value)) || ((converted || beyondRange) && groupedAfterZero(trimmed, locale));
+    if (noNumber) {
         PROPERTY(reading.failure == ReadFailure::NotANumber);
     } else if (converted) {
         const double rounded = std::nearbyint(std::fabs(value));

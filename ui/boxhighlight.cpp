@@ -1,30 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/boxhighlight.h"
 
-#include <QLineEdit>
+#include "ui/contrast.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QLineEdit>
 
 namespace pelorin {
 
 namespace {
-
-// WCAG 2 relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor mixed(const QColor &ground, const QColor &paint, double share)
 {
@@ -45,7 +28,7 @@ QColor highlightTint(const QPalette &palette)
     // would suffer.
     for (double share = 0.4; share > 0.05; share -= 0.05) {
         const QColor tint = mixed(ground, paint, share);
-        if (contrast(tint, text) >= readable)
+        if (contrastRatio(tint, text) >= readable)
             return tint;
     }
     return ground;

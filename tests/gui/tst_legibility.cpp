@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
 #include "ui/boxhighlight.h"
+#include "ui/contrast.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
 #include "ui/groupframe.h"
@@ -39,6 +40,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void contrastRatioMeasures_data();
+    void contrastRatioMeasures();
     void textReads_data();
     void textReads();
     void boxBordersShow_data();
@@ -54,22 +57,6 @@ private:
 };
 
 namespace {
-
-// WCAG 2: relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Text needs 4.5:1 against its background, the border of a control 3:1.
 constexpr double textContrast = 4.5;
@@ -133,7 +120,7 @@ Ink inkIn(const QImage &image, const QRect &area)
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const QColor colour = QColor::fromRgb(image.pixel(x, y));
-            const double ratio = contrast(colour, found.ground);
+            const double ratio = contrastRatio(colour, found.ground);
             if (ratio > found.ratio)
                 found = {found.ground, colour, ratio};
         }
@@ -223,6 +210,30 @@ QImage TestLegibility::picture(QWidget *shown)
     return {};
 }
 
+void TestLegibility::contrastRatioMeasures_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    // Values as WCAG 2's own examples and common checkers give them.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("same colour") << QColor(0x308cc6) << QColor(0x308cc6) << 1.0;
+    QTest::newRow("#767676 on white, the lightest grey for text") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#777777 on white, just too light") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+}
+
+// Every check below measures with this ratio.
+void TestLegibility::contrastRatioMeasures()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.005,
+             qPrintable(QStringLiteral("measured %1").arg(contrastRatio(a, b), 0, 'f', 3)));
+}
+
 void TestLegibility::textReads_data()
 {
     addSchemeRows({"title window", "main window", "main window, lit", "summary window"});
@@ -291,7 +302,7 @@ void TestLegibility::boxBordersShow()
             const QColor around = QColor::fromRgb(picture.pixel(outside.topLeft()));
             double best = 1;
             for (int y = border.top(); y <= border.bottom(); ++y)
-                best = std::max(best, contrast(QColor::fromRgb(picture.pixel(x, y)), around));
+                best = std::max(best, contrastRatio(QColor::fromRgb(picture.pixel(x, y)), around));
             QVERIFY2(best >= borderContrast,
                      qPrintable(QStringLiteral("%1 at %2: border %3:1 against %4")
                                     .arg(box->objectName(), QString::number(border.top()),
@@ -323,7 +334,7 @@ void TestLegibility::frameLinesClearControls()
         own.setDevicePixelRatio(ratio);
         frame->render(&own, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         const QColor ground = commonestColour(own, own.rect());
-        const auto inked = [&](int x, int y) { return contrast(QColor::fromRgb(own.pixel(x, y)), ground) > 1.2; };
+        const auto inked = [&](int x, int y) { return contrastRatio(QColor::fromRgb(own.pixel(x, y)), ground) > 1.2; };
         const auto onOuterEdge = [&](int x, int y) {
             return x < edge || y < edge || x >= own.width() - edge || y >= own.height() - edge;
         };

@@ -50,6 +50,17 @@ QList<Word> printedWords(const QString &pdf, int &pages)
     return words;
 }
 
+// Prints to the PDF file as the print dialog's "Print to File" does, on
+// the given paper.
+void setUpPdfPrinter(QPrinter &printer, const QString &pdf, QPageSize::PageSizeId paper,
+                     QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(orientation);
+}
+
 // The sheet as pdftoppm renders it, in grey, at two pixels a point.
 constexpr int pixelsPerPoint = 2;
 
@@ -230,10 +241,7 @@ void TestSummaryPrint::paperPage()
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(paper));
-    printer.setPageOrientation(orientation);
+    setUpPdfPrinter(printer, pdf, paper, orientation);
     const PrintedPage page = summary->printedPage();
     QVERIFY(printPage(page, printer));
 
@@ -332,9 +340,7 @@ void TestSummaryPrint::everyPaperSize()
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(paper));
+    setUpPdfPrinter(printer, pdf, paper);
     const PrintedPage page = summary->printedPage();
     QVERIFY(printPage(page, printer));
     int pages = 0;

@@ -27,13 +27,6 @@ void *ArrowsAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString ArrowsAccessible::text(QAccessible::Text kind) const
-{
-    if (kind == QAccessible::Accelerator)
-        return key();
-    return QAccessibleWidget::text(kind);
-}
-
 QVariant ArrowsAccessible::currentValue() const
 {
     return arrows()->value();
@@ -68,18 +61,21 @@ QStringList ArrowsAccessible::actionNames() const
 void ArrowsAccessible::doAction(const QString &actionName)
 {
     if (actionName == increaseAction())
-        arrows()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        arrows()->step(QAbstractSlider::SliderSingleStepAdd);
     else if (actionName == decreaseAction())
-        arrows()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        arrows()->step(QAbstractSlider::SliderSingleStepSub);
     else
         QAccessibleWidget::doAction(actionName);
 }
 
+// The counting key adds one, so it is the increase action's alone. The
+// arrows have no accelerator either, since a bridge that finds no binding
+// for an action announces the accelerator instead.
 QStringList ArrowsAccessible::keyBindingsForAction(const QString &actionName) const
 {
     if (actionName == increaseAction() && !key().isEmpty())
         return {key()};
-    return QAccessibleWidget::keyBindingsForAction(actionName);
+    return {};
 }
 
 QAccessibleInterface *arrowsAccessible(const QString &className, QObject *object)

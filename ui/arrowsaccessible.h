@@ -16,7 +16,6 @@ public:
     explicit ArrowsAccessible(SpinArrows *arrows);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
-    QString text(QAccessible::Text kind) const override;
 
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant &value) override;

@@ -3,7 +3,9 @@
 
 #include "core/tally.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,9 +15,60 @@
 
 namespace pelorin {
 
+namespace {
+
+// The most characters a count takes: 32767.
+constexpr int longestCount = 5;
+// Below this, digits no longer read at a glance; a count never needs it.
+constexpr int smallestPixelSize = 6;
+
+// The room QLineEdit leaves between its text and its edges, on each side.
+constexpr int lineEditMargin = 2;
+
+} // namespace
+
 CountBox::CountBox(QWidget *parent)
     : EditBox(parent)
+    , m_face(font())
 {
+    // The least inner margins: the text may run right up to the border.
+    setTextMargins(-1, 0, -1, 0);
+    connect(this, &QLineEdit::textChanged, this, &CountBox::fitText);
+}
+
+void CountBox::setHistoryActions(QAction *undo, QAction *redo)
+{
+    m_undo = undo;
+    m_redo = redo;
+}
+
+void CountBox::resizeEvent(QResizeEvent *event)
+{
+    EditBox::resizeEvent(event);
+    fitText();
+}
+
+// The box's own font where the text fits; otherwise a narrow face, smaller
+// step by step until it does. Only a text as short as a count is fitted; a
+// longer one scrolls as in any edit box.
+void CountBox::fitText()
+{
+    const QString shown = text();
+    const int room = contentsRect().width() - textMargins().left() - textMargins().right() - 2 * lineEditMargin
+        - 2; // the cursor, and a bearing that runs past the advance
+    const auto fits = [&](const QFont &face) { return QFontMetricsF(face, this).horizontalAdvance(shown) <= room; };
+
+    QFont face = m_face;
+    if (shown.size() <= longestCount && !fits(face)) {
+        face.setFamilies({QStringLiteral("Liberation Sans Narrow"), m_face.family()});
+        face.setStretch(QFont::Condensed);
+        int pixels = QFontInfo(m_face).pixelSize();
+        face.setPixelSize(pixels);
+        while (!fits(face) && pixels > smallestPixelSize)
+            face.setPixelSize(--pixels);
+    }
+    if (face != font())
+        setFont(face);
 }
 
 void CountBox::keyPressEvent(QKeyEvent *event)
@@ -72,6 +125,16 @@ void CountBox::dropEvent(QDropEvent *event)
 void CountBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
+    // The counts' history in place of the box's own undo.
+    const std::pair<const char *, QAction *> history[] = {{"edit-undo", m_undo}, {"edit-redo", m_redo}};
+    for (const auto &[name, replacement] : history) {
+        QAction *own = menu->findChild<QAction *>(QString::fromLatin1(name));
+        if (!own)
+            continue;
+        if (replacement)
+            menu->insertAction(own, replacement);
+        menu->removeAction(own);
+    }
     // The menu's Paste, like the key, brings in only what can be seen. The
     // menu ties its Paste to the box's paste slot by name.
     for (QAction *action : menu->actions()) {

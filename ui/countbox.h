@@ -7,8 +7,15 @@ namespace pelorin {
 
 // A counter's box. It shows exactly what a count is read from: the format
 // and control characters that reading ignores are dropped as they are typed,
-// pasted, dropped or committed by an input method, each such edit still one
-// step of the box's undo. Text set by the program is kept as it is set.
+// pasted, dropped or committed by an input method. Text set by the program
+// is kept as it is set.
+//
+// Every count shows whole: where the box's font would cut off a count's
+// first digit, a narrower or smaller face of it draws the digits, and the
+// text runs from border to border.
+//
+// Its context menu's Undo and Redo are the counts' history, never the box's
+// own undo behind the history's back.
 //
 // A middle click does nothing here: on X11 it would paste the primary
 // selection into a count, as easily done by a press on the mouse wheel as on
@@ -20,7 +27,10 @@ class CountBox : public EditBox
 public:
     explicit CountBox(QWidget *parent = nullptr);
 
+    void setHistoryActions(QAction *undo, QAction *redo);
+
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -30,8 +40,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void fitText();
     void pasteVisible();
     void endUndoStep();
+
+    QFont m_face; // the box's own font, before any fitting
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 };
 
 } // namespace pelorin

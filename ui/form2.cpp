@@ -174,10 +174,15 @@ void Form2::buildMenus()
     //: Menu of the summary window.
     QMenu *print = menuBar()->addMenu(tr("&Print"));
     print->setObjectName(QStringLiteral("Print"));
-    //: The Print menu's one item: prints the summary page.
+    //: The Print menu's one item: prints the summary page. The & marks the
+    //: key that chooses it in the open menu; it must not be one of the
+    //: counting keys' letters (S D F G X C V B U I O J K L).
     QAction *f = print->addAction(tr("&Print"));
     f->setObjectName(QStringLiteral("f"));
-    f->setShortcuts(commandKeys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print));
+    f->setShortcuts(printKeys());
+    // The keyboard stays in the main window after View Summary: the page
+    // prints from there too while it is open.
+    f->setShortcutContext(Qt::ApplicationShortcut);
     connect(f, &QAction::triggered, this, &Form2::f_Click);
 }
 

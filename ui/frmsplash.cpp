@@ -4,7 +4,6 @@
 #include "ui/fonts.h"
 #include "ui/groupframe.h"
 #include "ui/icons.h"
-#include "ui/mainform.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
@@ -101,7 +100,7 @@ void frmSplash::centreOnScreen()
 void frmSplash::Timer1_Timer()
 {
     close();
-    m_windows.mainWindow()->show();
+    m_windows.showMainWindow();
 }
 
 } // namespace pelorin

@@ -1,33 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "ui/mainform.h"
 
-#include "ui/arrowsaccessible.h"
 #include "ui/boxhighlight.h"
 #include "ui/countbox.h"
+#include "ui/countertext.h"
+#include "ui/counthistory.h"
 #include "ui/countingkeys.h"
 #include "ui/dialogs.h"
-#include "ui/form2.h"
 #include "ui/groupframe.h"
 #include "ui/icons.h"
+#include "ui/keyrouter.h"
+#include "ui/keysoverview.h"
 #include "ui/makeroom.h"
 #include "ui/spinarrows.h"
 #include "ui/standardkeys.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSignalBlocker>
-#include <QTextBoundaryFinder>
 #include <QUndoStack>
-
-#include <algorithm>
-#include <cstdlib>
-#include <utility>
 
 namespace pelorin {
 
@@ -90,99 +85,14 @@ QString readFailureText(const CountReading &reading)
     return Mainform::tr("more than 32767");
 }
 
-// The box may hold anything, a whole page of text included. A long text is
-// cut where one character ends and the next begins, never inside a
-// surrogate pair or an accented letter or emoji made of several code points.
-QString shortened(const QString &text)
-{
-    constexpr int longest = 40;
-    if (text.size() <= longest)
-        return text;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(longest - 1);
-    if (!characters.isAtBoundary())
-        characters.toPreviousBoundary();
-    return text.left(characters.position()) + QChar(0x2026);
-}
-
-QString groupName(CounterGroup group)
-{
-    return groupCaption(group).section(QStringLiteral("  "), 0, 0);
-}
-
-QString caption(const CounterInfo &info)
-{
-    return counterCaption(info).trimmed();
-}
-
-QString keyText(const QKeySequence &key)
-{
-    return key.toString(QKeySequence::NativeText);
-}
-
-QString keysText(const QList<QKeySequence> &keys)
-{
-    QStringList texts;
-    for (const QKeySequence &key : keys)
-        texts << keyText(key);
-    return texts.join(QStringLiteral(", "));
-}
-
 } // namespace
-
-// One change of one counter. Pushed once the change has happened, so its
-// first redo has nothing to do.
-class Mainform::CountStep : public QUndoCommand
-{
-public:
-    CountStep(Mainform &form, CounterId id, const CounterState &before, const CounterState &after)
-        : m_form(form)
-        , m_id(id)
-        , m_before(before)
-        , m_after(after)
-    {
-        setText(describe());
-    }
-
-    void undo() override { m_form.restore(m_id, m_before); }
-    void redo() override
-    {
-        if (m_done)
-            m_form.restore(m_id, m_after);
-        m_done = true;
-    }
-
-private:
-    QString describe() const
-    {
-        const QString name = caption(counterInfo(m_id));
-        const int step = m_after.value - m_before.value;
-        if (step != 0) {
-            //: An undo step: a counter went up or down, e.g. "1st Serve Faults +1".
-            return Mainform::tr("%1 %2").arg(
-                name, (step > 0 ? QStringLiteral("+") : QStringLiteral("-")) + QString::number(std::abs(step)));
-        }
-        // A menu item would take an ampersand for its mnemonic.
-        const QString typed = visibleText(shortened(m_after.text)).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        //: An undo step: text typed into a counter's box, e.g. "1st Serve Faults typed “7.5”".
-        return Mainform::tr("%1 typed \u201c%2\u201d").arg(name, typed);
-    }
-
-    Mainform &m_form;
-    CounterId m_id;
-    CounterState m_before;
-    CounterState m_after;
-    bool m_done = false;
-};
 
 Mainform::Mainform(Windows &windows, QWidget *parent)
     : QMainWindow(parent)
     , m_windows(windows)
-    , m_history(new QUndoStack(this))
+    , m_history(new CountHistory(this))
+    , m_keys(new KeyRouter(this))
 {
-    // Before the first arrows are built: their key goes to assistive tools.
-    QAccessible::installFactory(arrowsAccessible);
-
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Pelorin")); // the product's name in every language
     setWindowIcon(programIcon());
@@ -207,6 +117,8 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     }
     widenFramesToFit(client, frameMargin / twipsPerPixel);
 
+    connect(m_keys, &KeyRouter::countKeyPressed, this, &Mainform::countKey_Triggered);
+    connect(m_keys, &KeyRouter::windowKeyLeavesBox, m_history, qOverload<>(&CountHistory::commit));
     buildMenus();
     setFocusOrder();
     adjustSize();
@@ -217,11 +129,14 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 // not reach a window whose history is gone already.
 Mainform::~Mainform()
 {
-    for (const Counter &counter : m_counters) {
-        counter.box->removeEventFilter(this);
-        disconnect(counter.box, nullptr, this, nullptr);
+    m_history->detach();
+    for (const Counter &counter : m_counters)
         disconnect(counter.arrows, nullptr, this, nullptr);
-    }
+}
+
+QUndoStack *Mainform::history() const
+{
+    return m_history->stack();
 }
 
 GroupFrame *Mainform::addFrame(const char *name, CounterGroup group, const QRect &box)
@@ -257,7 +172,7 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
     counter.box->setAccessibleName(caption);
     counter.box->setGeometry(QRect(arrowsAt + twips(QPoint(boxOffset, 0)), twips(0, 0, 375, 285).size()));
     counter.highlight = new BoxHighlight(counter.box);
-    counter.box->installEventFilter(this);
+    m_history->watch(info.id, {counter.arrows, counter.box, counter.highlight});
 
     // Drawn above the frames they lie over.
     counter.arrows->raise();
@@ -265,29 +180,16 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
 
     const CounterId id = info.id;
     connect(counter.arrows, &QAbstractSlider::valueChanged, this, [this, id](int value) { arrows_Change(id, value); });
-    connect(counter.arrows, &QAbstractSlider::actionTriggered, this, &Mainform::arrows_ActionTriggered);
-    connect(counter.arrows, &SpinArrows::holdStarted, this, [this, id] { arrows_HoldStarted(id); });
-    connect(counter.arrows, &SpinArrows::holdEnded, this, [this, id] { arrows_HoldEnded(id); });
-    connect(counter.box, &QLineEdit::editingFinished, this, &Mainform::box_EditingFinished);
-    addCountingKey(counter);
-}
+    // Whatever was typed meanwhile becomes a step of its own first.
+    connect(counter.arrows, &SpinArrows::aboutToStep, m_history, qOverload<>(&CountHistory::commit));
+    connect(counter.arrows, &SpinArrows::holdStarted, m_history, [this, id] { m_history->holdStarted(id); });
+    connect(counter.arrows, &SpinArrows::holdEnded, m_history, [this, id] { m_history->holdEnded(id); });
 
-void Mainform::addCountingKey(const Counter &counter)
-{
-    const CounterId id = counter.info->id;
     const QKeySequence key = countingKey(id);
-    auto *action = new QAction(this);
-    action->setObjectName(QStringLiteral("key") + QString::fromLatin1(counter.info->box));
-    action->setShortcut(key);
-    // One press, one count, however long the key stays down.
-    action->setAutoRepeat(false);
-    addAction(action);
-    m_windowKeys << action;
-    connect(action, &QAction::triggered, this, [this, id] { countKey_Triggered(id); });
-
     counter.arrows->setCountingKey(key);
     //: Tooltip of a counter's arrows and box: %1 its caption, %2 its key.
-    const QString tip = tr("%1: the %2 key counts one more").arg(caption(*counter.info), keyText(key));
+    const QString tip =
+        tr("%1: the %2 key counts one more").arg(counterName(info), key.toString(QKeySequence::NativeText));
     counter.arrows->setToolTip(tip);
     counter.box->setToolTip(tip);
 }
@@ -297,13 +199,16 @@ void Mainform::buildMenus()
     //: Menu. The & marks the key that opens it with Alt.
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("file"));
-    //: File menu: works out the summary page and shows it.
-    QAction *sum1 = file->addAction(tr("&View Summary"));
+    //: File menu: works out the summary page and shows it. The & marks the
+    //: key that chooses it in the open menu; it must not be one of the
+    //: counting keys' letters (S D F G X C V B U I O J K L).
+    QAction *sum1 = file->addAction(tr("Vie&w Summary"));
     sum1->setObjectName(QStringLiteral("sum1"));
     sum1->setShortcuts(commandKeys({Qt::Key_F5}, QKeySequence::Refresh));
     connect(sum1, &QAction::triggered, this, &Mainform::sum1_Click);
-    //: File menu: ends the program.
-    QAction *exit = file->addAction(tr("E&xit"));
+    //: File menu: ends the program. The & marks the key that chooses it in
+    //: the open menu; it must not be one of the counting keys' letters.
+    QAction *exit = file->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("Exit"));
     exit->setShortcuts(commandKeys({Qt::CTRL | Qt::Key_Q}, QKeySequence::Quit));
     connect(exit, &QAction::triggered, this, &Mainform::Exit_Click);
@@ -313,44 +218,39 @@ void Mainform::buildMenus()
     //: Menu that holds the About box.
     QMenu *ab = menuBar()->addMenu(tr("&About"));
     ab->setObjectName(QStringLiteral("ab"));
-    //: About menu: shows the About box.
+    //: About menu: shows the About box. The & marks the key that chooses it
+    //: in the open menu; it must not be one of the counting keys' letters.
     QAction *abst = ab->addAction(tr("&About Pelorin"));
     abst->setObjectName(QStringLiteral("abst"));
     connect(abst, &QAction::triggered, this, &Mainform::abst_Click);
-    QAction *keys = ab->addAction(tr("&Keys..."));
+    //: About menu: shows every key. The & marks the key that chooses it in
+    //: the open menu; it must not be one of the counting keys' letters.
+    QAction *keys = ab->addAction(tr("Ke&ys..."));
     keys->setObjectName(QStringLiteral("keys"));
     connect(keys, &QAction::triggered, this, &Mainform::keys_Click);
 }
 
-// Undo and Redo name the step they take, "Undo 1st Serve Faults +1".
+// Undo and Redo name the step they take, "Undo 1st Serve Faults +1". The
+// boxes' own context menus take them too.
 void Mainform::buildEditMenu()
 {
+    //: Menu. The & marks the key that opens it with Alt.
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("edit"));
 
-    QAction *undo = edit->addAction(tr("&Undo"));
+    QAction *undo = m_history->createUndoAction(this);
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcuts(commandKeys({Qt::CTRL | Qt::Key_Z}, QKeySequence::Undo));
-    undo->setEnabled(false);
-    connect(undo, &QAction::triggered, this, &Mainform::undo_Click);
-    connect(m_history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(m_history, &QUndoStack::undoTextChanged, undo, [undo](const QString &step) {
-        //: Edit menu; %1 names the step, e.g. "1st Serve Faults +1".
-        undo->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
-    });
+    edit->addAction(undo);
 
-    QAction *redo = edit->addAction(tr("&Redo"));
+    QAction *redo = m_history->createRedoAction(this);
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcuts(commandKeys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, QKeySequence::Redo));
-    redo->setEnabled(false);
-    connect(redo, &QAction::triggered, this, &Mainform::redo_Click);
-    connect(m_history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(m_history, &QUndoStack::redoTextChanged, redo, [redo](const QString &step) {
-        //: Edit menu; %1 names the step, e.g. "1st Serve Faults +1".
-        redo->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
-    });
+    edit->addAction(redo);
 
-    m_windowKeys << undo << redo;
+    m_keys->addWindowKeys({undo, redo});
+    for (const Counter &counter : m_counters)
+        static_cast<CountBox *>(counter.box)->setHistoryActions(undo, redo);
 }
 
 void Mainform::setFocusOrder()
@@ -369,127 +269,17 @@ void Mainform::arrows_Change(CounterId id, int value)
 {
     box(id)->setText(QString::number(value));
     highlight(id)->flash();
-    commitChanges();
-}
-
-// Before an arrow steps, whatever was typed meanwhile becomes a step of its own.
-void Mainform::arrows_ActionTriggered()
-{
-    commitChanges();
-}
-
-void Mainform::arrows_HoldStarted(CounterId id)
-{
-    commitChanges();
-    m_counters[int(id)].held = true;
-}
-
-void Mainform::arrows_HoldEnded(CounterId id)
-{
-    m_counters[int(id)].held = false;
-    commitChanges();
-}
-
-// Enter, or the focus left the box: the typed entry is committed.
-void Mainform::box_EditingFinished()
-{
-    commitChanges();
+    m_history->commit();
 }
 
 void Mainform::countKey_Triggered(CounterId id)
 {
-    arrows(id)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-}
-
-void Mainform::undo_Click()
-{
-    commitChanges();
-    m_history->undo();
-}
-
-void Mainform::redo_Click()
-{
-    commitChanges();
-    m_history->redo();
-}
-
-Mainform::CounterState Mainform::stateOf(const Counter &counter) const
-{
-    return {counter.arrows->value(), counter.box->text()};
-}
-
-// Every counter that differs from what the history last left of it becomes a
-// step, in reading order; a counter held down waits for the end of its hold.
-void Mainform::commitChanges()
-{
-    for (Counter &counter : m_counters) {
-        if (!counter.held)
-            commitChange(counter);
-    }
-}
-
-void Mainform::commitChange(Counter &counter)
-{
-    const CounterState now = stateOf(counter);
-    if (now == counter.recorded)
-        return;
-    m_history->push(new CountStep(*this, counter.info->id, counter.recorded, now));
-    counter.recorded = now;
-}
-
-void Mainform::restore(CounterId id, const CounterState &state)
-{
-    Counter &counter = m_counters[int(id)];
-    {
-        // The change handler would write the value over the restored text.
-        const QSignalBlocker quiet(counter.arrows);
-        counter.arrows->setValue(state.value);
-    }
-    counter.box->setText(state.text);
-    counter.recorded = state;
-    counter.highlight->flash();
-}
-
-bool Mainform::isWindowKey(const QKeyEvent &event) const
-{
-    const QKeySequence pressed(event.keyCombination());
-    return std::any_of(m_windowKeys.begin(), m_windowKeys.end(),
-                       [&](const QAction *action) { return action->shortcuts().contains(pressed); });
-}
-
-// A box claims plain letters and Ctrl+Z for itself. The counting keys and the
-// history's keys go to the window instead: declining the box's claim lets
-// them reach their actions. What the box holds is committed first, so that
-// Ctrl+Z takes back the typing too. Such a key that still reaches the box (Undo
-// with nothing to undo) is dropped: it is never text, and the box's own undo
-// would go behind the history's back. The focus leaving a box commits it,
-// whatever took the focus away.
-bool Mainform::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-        if (isWindowKey(*static_cast<QKeyEvent *>(event))) {
-            commitChanges();
-            event->ignore();
-            return true;
-        }
-        break;
-    case QEvent::KeyPress:
-        if (isWindowKey(*static_cast<QKeyEvent *>(event)))
-            return true;
-        break;
-    case QEvent::FocusOut:
-        commitChanges();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
+    arrows(id)->step(QAbstractSlider::SliderSingleStepAdd);
 }
 
 void Mainform::sum1_Click()
 {
-    commitChanges();
+    m_history->commit();
     // The order of reading decides which failure is reported first:
     // the service boxes, their totals, then the rally boxes and theirs.
     TallySheet sheet;
@@ -503,13 +293,7 @@ void Mainform::sum1_Click()
     const SummaryPage page = joinHalves(service, computeRallyFigures(sheet));
     if (!page.ok())
         return refuseTotal(page.overflowFigure);
-
-    Form2 *summary = m_windows.summaryWindow();
-    summary->showFigures(page);
-    summary->setWindowState(summary->windowState() & ~Qt::WindowMinimized);
-    summary->show();
-    summary->raise();
-    summary->activateWindow();
+    m_windows.showSummary(page);
 }
 
 bool Mainform::readCounters(TallySheet &sheet, int from, int to)
@@ -534,8 +318,8 @@ void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
     warn(this,
          tr("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
             "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
-             .arg(caption(*counter.info), groupName(counter.info->group), visibleText(shortened(counter.box->text())),
-                  readFailureText(reading)));
+             .arg(counterName(*counter.info), groupName(counter.info->group),
+                  visibleText(shortened(counter.box->text())), readFailureText(reading)));
     counter.box->setFocus();
     counter.box->selectAll();
 }
@@ -570,44 +354,22 @@ void Mainform::abst_Click()
     execDialog(about);
 }
 
-// Every key of the window, the counting keys group by group.
+// Undo and Redo by their plain names, not the step they would take now.
 void Mainform::keys_Click()
 {
-    const auto row = [](const QString &keys, const QString &what) {
-        return QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
-            .arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
+    const auto keysOf = [this](const char *name) {
+        return findChild<QAction *>(QString::fromLatin1(name))->shortcuts();
     };
-    const auto heading = [](const QString &text) {
-        return QStringLiteral("<tr><td colspan=\"2\"><br><b>%1</b></td></tr>").arg(text.toHtmlEscaped());
+    const auto nameOf = [this](const char *name) {
+        return findChild<QAction *>(QString::fromLatin1(name))->text().remove(QLatin1Char('&'));
     };
-    QString table;
-    for (const CounterInfo &info : counters) {
-        if (info.id == counters.front().id || info.group != counterInfo(CounterId(int(info.id) - 1)).group)
-            table += heading(groupName(info.group));
-        table += row(keyText(countingKey(info.id)), caption(info));
-    }
-    //: In the keys overview: the heading over the menu commands' keys.
-    table += heading(tr("Commands"));
-    // Undo and Redo by their plain names, not the step they would take now.
-    const std::pair<const char *, QString> commands[] = {
-        {"undo", tr("Undo")}, {"redo", tr("Redo")}, {"sum1", {}}, {"Exit", {}}};
-    for (const auto &[name, label] : commands) {
-        const auto *action = findChild<QAction *>(QString::fromLatin1(name));
-        table += row(keysText(action->shortcuts()),
-                     label.isEmpty() ? QString(action->text()).remove(QLatin1Char('&')) : label);
-    }
-    //: In the keys overview: the summary window's Print command.
-    table += row(keysText(commandKeys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print)), tr("Print (summary window)"));
-
-    //: Title of the keys overview (About, Keys...).
-    QMessageBox keys(QMessageBox::NoIcon, tr("Keys"),
-                     QStringLiteral("<p>%1</p><table>%2</table>")
-                         .arg(tr("Each letter counts one more on its counter, as its lower arrow does, "
-                                 "wherever the focus is in this window, in a box too."),
-                              table),
-                     QMessageBox::Ok, this);
-    keys.setObjectName(QStringLiteral("keys"));
-    keys.setTextFormat(Qt::RichText);
+    KeysOverview keys({{tr("Undo"), keysOf("undo")},
+                       {tr("Redo"), keysOf("redo")},
+                       {nameOf("sum1"), keysOf("sum1")},
+                       {nameOf("Exit"), keysOf("Exit")},
+                       //: In the keys overview: the summary window's Print command.
+                       {tr("Print (summary window)"), printKeys()}},
+                      this);
     execDialog(keys);
 }
 

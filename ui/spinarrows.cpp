@@ -48,6 +48,12 @@ QSize SpinArrows::sizeHint() const
     return {17, 17};
 }
 
+void SpinArrows::step(SliderAction action)
+{
+    emit aboutToStep();
+    triggerAction(action);
+}
+
 QRect SpinArrows::arrowRect(Arrow arrow) const
 {
     const int upperHeight = height() / 2;
@@ -121,7 +127,7 @@ void SpinArrows::mousePressEvent(QMouseEvent *event)
     if (action == SliderNoAction)
         return;
     emit holdStarted();
-    triggerAction(action);
+    step(action);
     m_repeat.start(repeatDelay, this);
     update();
 }
@@ -139,7 +145,7 @@ void SpinArrows::timerEvent(QTimerEvent *event)
         return;
     }
     m_repeat.start(repeatInterval, this);
-    triggerAction(actionOf(m_pressed));
+    step(actionOf(m_pressed));
 }
 
 // A popup or a modal dialog opened over the arrow, its window hidden, the
@@ -188,11 +194,11 @@ void SpinArrows::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Down:
     case Qt::Key_PageDown:
-        triggerAction(SliderSingleStepAdd);
+        step(SliderSingleStepAdd);
         break;
     case Qt::Key_Up:
     case Qt::Key_PageUp:
-        triggerAction(SliderSingleStepSub);
+        step(SliderSingleStepSub);
         break;
     default:
         // Past the slider's own handling, which would step the count on

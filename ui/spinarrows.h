@@ -26,6 +26,10 @@ public:
     explicit SpinArrows(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+
+    // One step, as an arrow, a key or assistive technology takes it; those
+    // watching hear of it first, before the value changes.
+    void step(SliderAction action);
     QRect arrowRect(Arrow arrow) const;
 
     // The key that counts one more here, reported to assistive technology.
@@ -33,6 +37,7 @@ public:
     QKeySequence countingKey() const { return m_countingKey; }
 
 signals:
+    void aboutToStep();
     // An arrow went down, before its first step; every hold then ends in
     // holdEnded, however it is let go.
     void holdStarted();

@@ -20,4 +20,10 @@ inline QList<QKeySequence> commandKeys(std::initializer_list<QKeySequence> named
     return keys;
 }
 
+// Print in the summary window, which the main window's keys overview names.
+inline QList<QKeySequence> printKeys()
+{
+    return commandKeys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print);
+}
+
 } // namespace pelorin

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows.h"
 
+#include "ui/arrowsaccessible.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
 #include "ui/mainform.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace pelorin {
@@ -16,6 +18,8 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     // The toolkit's own rule would end the program the moment the title
     // window closes, before the main window is up; this class decides instead.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first arrows are built: their key goes to assistive tools.
+    QAccessible::installFactory(arrowsAccessible);
 }
 
 Windows::~Windows()
@@ -71,6 +75,24 @@ frmSplash *Windows::existingSplashWindow() const
 void Windows::start()
 {
     splashWindow()->show();
+}
+
+void Windows::showMainWindow()
+{
+    mainWindow()->show();
+}
+
+void Windows::showSummary(const SummaryPage &page)
+{
+    QWidget *keyboard = QApplication::activeWindow();
+    Form2 *summary = summaryWindow();
+    summary->showFigures(page);
+    summary->setWindowState(summary->windowState() & ~Qt::WindowMinimized);
+    summary->setAttribute(Qt::WA_ShowWithoutActivating);
+    summary->show();
+    summary->raise();
+    if (keyboard && keyboard != summary)
+        keyboard->activateWindow();
 }
 
 void Windows::exitProgram()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/summary.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -41,6 +43,13 @@ public:
 
     // Program entry: the title window, whose timer then shows the main window.
     void start();
+
+    // The title window's end: the main window, shown.
+    void showMainWindow();
+
+    // View Summary's end: the page in the summary window, shown and in
+    // front, while the keyboard stays where it was, so that counting goes on.
+    void showSummary(const SummaryPage &page);
 
     // Exit: closes the main window, then every other one, and ends the program.
     void exitProgram();

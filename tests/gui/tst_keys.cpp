@@ -104,6 +104,7 @@ private slots:
     void undoNamesTheStep();
     void undoLeavesTheSummaryAlone();
     void standardKeys();
+    void printKey_data();
     void printKey();
     void changedBoxLightsUp_data();
     void changedBoxLightsUp();
@@ -157,7 +158,7 @@ void TestKeys::countingKeyWithFocusIn_data()
     QTest::newRow("a box with a typed number") << "W1"
                                                << "12" << t5 << "12";
     QTest::newRow("a box, its own key") << "t3"
-                                        << "12" << t3 << "1";
+                                        << "12" << t3 << "13";
     QTest::newRow("arrows") << "SG1"
                             << "" << W3 << "";
     QTest::newRow("arrows, their own key") << "S8"
@@ -178,7 +179,8 @@ void TestKeys::countingKeyWithFocusIn()
     typeKeys(typed);
     press(countingKeys[int(key)]);
 
-    QCOMPARE(mainWindow()->box(key)->text(), QStringLiteral("1"));
+    if (mainWindow()->box(key) != control)
+        QCOMPARE(mainWindow()->box(key)->text(), QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), control);
     if (auto *box = qobject_cast<QLineEdit *>(control))
         QCOMPARE(box->text(), stays);
@@ -410,13 +412,25 @@ void TestKeys::standardKeys()
     QCOMPARE(programEnds(), 1);
 }
 
+void TestKeys::printKey_data()
+{
+    QTest::addColumn<bool>("fromSummary"); // the summary window active, else the main window
+    QTest::newRow("from the main window") << false;
+    QTest::newRow("from the summary window") << true;
+}
+
+// While the summary window is open, Ctrl+P prints it from either window.
 void TestKeys::printKey()
 {
+    QFETCH(bool, fromSummary);
     press(keyOf(QStringLiteral("t2")));
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
-    QVERIFY(QTest::qWaitForWindowActive(summary));
     QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    if (fromSummary) {
+        QApplication::setActiveWindow(summary);
+        QVERIFY(QTest::qWaitForWindowActive(summary));
+    }
 
     QTemporaryDir dir;
     DialogAnswers answers;
@@ -463,7 +477,9 @@ void TestKeys::changedBoxLightsUp()
 }
 
 // Assistive technology reads each counter's key as the key binding of its
-// arrows' increase action, and every counter has a key of its own.
+// arrows' increase action, and of nothing else, and every counter has a key
+// of its own. The accelerator stays empty: AT-SPI announces it for every
+// action that has no binding of its own.
 void TestKeys::arrowsReportTheirKey()
 {
     QAccessible::setActive(true);
@@ -473,10 +489,16 @@ void TestKeys::arrowsReportTheirKey()
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(arrows);
         QVERIFY(node && node->actionInterface());
         const QString key = countingKey(info.id).toString(QKeySequence::NativeText);
-        QCOMPARE(node->text(QAccessible::Accelerator), key);
+        QCOMPARE(node->text(QAccessible::Accelerator), QString());
         QAccessibleActionInterface *actions = node->actionInterface();
+        for (const QString &action : actions->actionNames()) {
+            const QStringList expected =
+                action == QAccessibleActionInterface::increaseAction() ? QStringList{key} : QStringList();
+            QCOMPARE(actions->keyBindingsForAction(action), expected);
+        }
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
-        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::increaseAction()), QStringList{key});
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
         QVERIFY2(arrows->toolTip().contains(key), qPrintable(arrows->toolTip()));
         QVERIFY2(mainWindow()->box(info.id)->toolTip().contains(key), info.box);
         keys.insert(key);

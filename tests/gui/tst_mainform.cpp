@@ -56,7 +56,8 @@ private slots:
     void arrows();
     void arrowAtTopLimitChangesNothing_data() { arrows_data(); }
     void arrowAtTopLimitChangesNothing();
-    void typedTextGivesWayToTheArrows();
+    void typedCountGoesOn_data();
+    void typedCountGoesOn();
     void heldArrowRepeats();
     void heldArrowStopsWhenItLosesTheMouse_data();
     void heldArrowStopsWhenItLosesTheMouse();
@@ -128,12 +129,43 @@ void TestMainform::arrowAtTopLimitChangesNothing()
     QCOMPARE(mainWindow()->box(id)->text(), QStringLiteral("typed"));
 }
 
-void TestMainform::typedTextGivesWayToTheArrows()
+void TestMainform::typedCountGoesOn_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("lower"); // the lower arrow, else the upper
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("12, lower") << "12" << true << "13";
+    QTest::newRow("12, upper") << "12" << false << "11";
+    QTest::newRow("blanks around") << " 12 " << true << "13";
+    QTest::newRow("7.5 reads 8") << "7.5" << true << "9";
+    QTest::newRow("32767, lower") << "32767" << true << "32767";
+    QTest::newRow("0, upper") << "0" << false << "0";
+    QTest::newRow("no number") << "abc" << true << "1";
+    QTest::newRow("too large") << "40000" << true << "1";
+    QTest::newRow("empty") << "" << true << "1";
+}
+
+// A count typed into a box is where counting goes on from; a text that is no
+// count gives way to the arrows' own value.
+void TestMainform::typedCountGoesOn()
 {
     using enum CounterId;
-    typeInto(mainWindow()->box(t3), QStringLiteral("12"));
-    clickArrow(mainWindow()->arrows(t3), Arrow::Down);
-    QCOMPARE(mainWindow()->box(t3)->text(), QStringLiteral("1"));
+    QFETCH(QString, typed);
+    QFETCH(bool, lower);
+    QFETCH(QString, shown);
+
+    typeInto(mainWindow()->box(t3), typed);
+    clickArrow(mainWindow()->arrows(t3), lower ? Arrow::Down : Arrow::Up);
+    QCOMPARE(mainWindow()->box(t3)->text(), shown);
+
+    // Undo takes the step back to the text exactly as typed; redo brings it back.
+    if (shown != typed) {
+        QVERIFY(trigger(mainWindow(), QStringLiteral("undo")));
+        QCOMPARE(mainWindow()->box(t3)->text(), typed);
+        QVERIFY(trigger(mainWindow(), QStringLiteral("redo")));
+        QCOMPARE(mainWindow()->box(t3)->text(), shown);
+    }
 }
 
 void TestMainform::heldArrowRepeats()

@@ -32,7 +32,7 @@ private slots:
     void refusedTotal();
     void refusalKeepsAnOpenPage();
     void closeAndReopen();
-    void comesToTheFront();
+    void comesToTheFrontKeyboardStays();
     void windowLayout();
     void focusOrder();
     void printsWhatTheWindowShows();
@@ -90,9 +90,7 @@ void TestSummaryWindow::oneCounterChangesOnlyItsFigures()
 {
     countWorkedMatch();
     QVERIFY(viewSummary());
-    clickArrow(mainWindow()->arrows(TG1), SpinArrows::Arrow::Down); // typed 8, arrows now show 1
-    for (int n = 0; n < 8; ++n)
-        clickArrow(mainWindow()->arrows(TG1), SpinArrows::Arrow::Down);
+    clickArrow(mainWindow()->arrows(TG1), SpinArrows::Arrow::Down); // typed 8, counted on
     QCOMPARE(mainWindow()->box(TG1)->text(), QStringLiteral("9"));
     QCOMPARE(page(), workedMatchPage); // nothing changes until the next View Summary
 
@@ -270,19 +268,25 @@ void TestSummaryWindow::closeAndReopen()
     QCOMPARE(second->field(3)->text(), QStringLiteral("100"));
 }
 
-void TestSummaryWindow::comesToTheFront()
+// The page shows, in front; the keyboard stays in the main window, where the
+// next count goes.
+void TestSummaryWindow::comesToTheFrontKeyboardStays()
 {
+    QLineEdit *typing = mainWindow()->box(TG2);
+    typing->setFocus();
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
     QVERIFY(summary);
     QVERIFY(QTest::qWaitForWindowExposed(summary));
-    summary->showMinimized();
-    QApplication::setActiveWindow(mainWindow());
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+    QCOMPARE(QApplication::focusWidget(), typing);
 
+    summary->showMinimized();
     QVERIFY(viewSummary());
     QVERIFY(!summary->isMinimized());
-    QTRY_COMPARE(QApplication::activeWindow(), summary);
+    QVERIFY(summary->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+    QCOMPARE(QApplication::focusWidget(), typing);
     QCOMPARE(summaryWindow(), summary);
 }
 

@@ -38,6 +38,56 @@ namespace {
 
 constexpr int boxLimit = 32767; // QLineEdit's own maxLength
 
+enum class Read { Ok, NotANumber, TooLarge };
+
+struct Reading {
+    int value = 0;
+    Read result = Read::Ok;
+    bool empty = false; // reads as 0, but is no count typed
+};
+
+Reading readBox(const QString &text)
+{
+    // Invisible format and control characters are no part of what is read.
+    QString visible;
+    for (const QChar c : text) {
+        const bool invisible = c.category() == QChar::Other_Format || c.category() == QChar::Other_Control;
+        if (!invisible || c.isSpace())
+            visible += c;
+    }
+    if (visible.trimmed().isEmpty())
+        return {0, Read::Ok, true};
+    // Digits of any one decimal system read as their values; two systems
+    // in one count are no number.
+    QString trimmed;
+    char32_t zero = 0;
+    for (const char32_t c : visible.trimmed().toUcs4()) {
+        if (QChar::category(c) != QChar::Number_DecimalDigit) {
+            trimmed += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        const char32_t itsZero = c - char32_t(QChar::digitValue(c));
+        if (zero != 0 && itsZero != zero)
+            return {0, Read::NotANumber};
+        zero = itsZero;
+        trimmed += QChar(u'0' + QChar::digitValue(c));
+    }
+    // A first group of nothing but zeros is no thousands group.
+    static const QRegularExpression zeroGroup(QStringLiteral("^[+-]?0*,"));
+    if (zeroGroup.match(trimmed).hasMatch())
+        return {0, Read::NotANumber};
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok && std::isinf(value))
+        return {0, Read::TooLarge}; // beyond even a double
+    if (!ok || std::isnan(value) || std::isinf(value))
+        return {0, Read::NotANumber};
+    const double rounded = std::nearbyint(std::fabs(value)); // the default mode rounds half to even
+    if (rounded > 32767)
+        return {0, Read::TooLarge};
+    return {int(rounded), Read::Ok};
+}
+
 // One step of the undo history: a counter's arrows and box before and after.
 struct Step {
     int counter;
@@ -57,7 +107,8 @@ struct Model {
     // The history: a step for every counter that differs from what the last
     // step left of it, taken in reading order whenever something commits
     // (an arrow's action, a key, a change of the spin value, the focus
-    // leaving a box, View Summary, Undo and Redo).
+    // leaving a box, View Summary, Undo and Redo). A typed entry that reads
+    // as a count becomes the spin value as it is committed.
     std::array<int, counterCount> committedSpin{};
     std::array<QString, counterCount> committedBox;
     std::vector<Step> steps;
@@ -69,6 +120,11 @@ struct Model {
         for (int i = 0; i < counterCount; ++i) {
             if (spin[i] == committedSpin[i] && box[i] == committedBox[i])
                 continue;
+            if (spin[i] == committedSpin[i]) {
+                const Reading typed = readBox(box[i]);
+                if (typed.result == Read::Ok && !typed.empty)
+                    spin[i] = typed.value;
+            }
             steps.resize(done);
             steps.push_back({i, committedSpin[i], committedBox[i], spin[i], box[i]});
             ++done;
@@ -136,55 +192,6 @@ int countedBy(QChar c)
             return i;
     }
     return -1;
-}
-
-enum class Read { Ok, NotANumber, TooLarge };
-
-struct Reading {
-    int value = 0;
-    Read result = Read::Ok;
-};
-
-Reading readBox(const QString &text)
-{
-    // Invisible format and control characters are no part of what is read.
-    QString visible;
-    for (const QChar c : text) {
-        const bool invisible = c.category() == QChar::Other_Format || c.category() == QChar::Other_Control;
-        if (!invisible || c.isSpace())
-            visible += c;
-    }
-    if (visible.trimmed().isEmpty())
-        return {};
-    // Digits of any one decimal system read as their values; two systems
-    // in one count are no number.
-    QString trimmed;
-    char32_t zero = 0;
-    for (const char32_t c : visible.trimmed().toUcs4()) {
-        if (QChar::category(c) != QChar::Number_DecimalDigit) {
-            trimmed += QString::fromUcs4(&c, 1);
-            continue;
-        }
-        const char32_t itsZero = c - char32_t(QChar::digitValue(c));
-        if (zero != 0 && itsZero != zero)
-            return {0, Read::NotANumber};
-        zero = itsZero;
-        trimmed += QChar(u'0' + QChar::digitValue(c));
-    }
-    // A first group of nothing but zeros is no thousands group.
-    static const QRegularExpression zeroGroup(QStringLiteral("^[+-]?0*,"));
-    if (zeroGroup.match(trimmed).hasMatch())
-        return {0, Read::NotANumber};
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok && std::isinf(value))
-        return {0, Read::TooLarge}; // beyond even a double
-    if (!ok || std::isnan(value) || std::isinf(value))
-        return {0, Read::NotANumber};
-    const double rounded = std::nearbyint(std::fabs(value)); // the default mode rounds half to even
-    if (rounded > 32767)
-        return {0, Read::TooLarge};
-    return {int(rounded), Read::Ok};
 }
 
 struct Expected {

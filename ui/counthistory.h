@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/tally.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QUndoStack;
+
+namespace pelorin {
+
+class BoxHighlight;
+class SpinArrows;
+
+// The counts' undo history. Every change of a count is one step: an arrow
+// click, a whole hold, a counting key, or a typed entry once it is committed
+// (Enter, leaving the box, or any other step or command that follows it). A
+// step keeps the counter's spin value and box text from before and after,
+// so undo brings back exactly what the box showed.
+//
+// A committed entry that reads as a count becomes the arrows' value, so that
+// counting goes on from what was typed: 12 typed, then one more, is 13.
+class CountHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Counter {
+        SpinArrows *arrows = nullptr;
+        QLineEdit *box = nullptr;
+        BoxHighlight *highlight = nullptr;
+    };
+
+    explicit CountHistory(QObject *parent = nullptr);
+
+    // Each counter once, before anything is counted.
+    void watch(CounterId id, const Counter &counter);
+
+    QUndoStack *stack() const { return m_stack; }
+    QAction *createUndoAction(QObject *parent) const;
+    QAction *createRedoAction(QObject *parent) const;
+
+    // Every counter that differs from what the history last left of it
+    // becomes a step, in reading order; a counter held down waits for the end
+    // of its hold.
+    void commit();
+    void holdStarted(CounterId id);
+    void holdEnded(CounterId id);
+
+    // Stops watching the boxes: the window is going, and the focus leaving a
+    // box must not reach a history that is gone already.
+    void detach();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct State {
+        int value = 0;
+        QString text;
+        bool operator==(const State &) const = default;
+    };
+
+    struct Watched : Counter {
+        State recorded; // as the last step of the history left it
+        bool held = false;
+    };
+
+    class Step;
+
+    State stateOf(const Watched &counter) const;
+    void commit(CounterId id);
+    void restore(CounterId id, const State &state);
+
+    QUndoStack *m_stack;
+    std::array<Watched, counterCount> m_counters{};
+};
+
+} // namespace pelorin

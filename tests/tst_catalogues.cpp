@@ -21,6 +21,8 @@ private slots:
     void currentWithTheSources();
     void everyMessageTranslated_data();
     void everyMessageTranslated();
+    void noMenuItemChosenByACountingKey_data();
+    void noMenuItemChosenByACountingKey();
 };
 
 namespace {
@@ -88,6 +90,14 @@ QStringList placeholders(const QString &text)
 qsizetype mnemonics(const QString &text)
 {
     return QString(text).remove(QStringLiteral("&&")).count(QLatin1Char('&'));
+}
+
+// The letter a mnemonic marks, or none.
+QChar mnemonic(const QString &text)
+{
+    const QString marked = QString(text).remove(QStringLiteral("&&"));
+    const qsizetype at = marked.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < marked.size() ? marked[at + 1].toUpper() : QChar();
 }
 
 } // namespace
@@ -176,6 +186,33 @@ void TestCatalogues::everyMessageTranslated()
         QVERIFY2(message.translation.contains(QStringLiteral("  ")) == message.source.contains(QStringLiteral("  ")),
                  qPrintable(QStringLiteral("run of blanks differs: ") + where));
     }
+}
+
+void TestCatalogues::noMenuItemChosenByACountingKey_data()
+{
+    addLanguageRows();
+    QTest::newRow("English") << QString();
+}
+
+// In an open menu a counting key counts; a menu item it marked could never
+// be chosen by its letter. The menus' own titles open with Alt, which no
+// counting key holds.
+void TestCatalogues::noMenuItemChosenByACountingKey()
+{
+    QFETCH(QString, language);
+    const QString countingLetters = QStringLiteral("SDFGXCVBUIOJKL");
+    const QStringList menuTitles = {QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&About")};
+    const QList<Message> all = messages(contents(catalogue(language.isEmpty() ? QStringLiteral("de") : language)));
+    int items = 0;
+    for (const Message &message : all) {
+        if (menuTitles.contains(message.source) || mnemonic(message.source).isNull())
+            continue;
+        ++items;
+        const QString text = language.isEmpty() ? message.source : message.translation;
+        QVERIFY2(!countingLetters.contains(mnemonic(text)),
+                 qPrintable(QStringLiteral("%1 is a counting key: %2").arg(mnemonic(text)).arg(text)));
+    }
+    QVERIFY(items >= 6);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -176,6 +176,29 @@
     </message>
 </context>
 <context>
+    <name>pelorin::CountHistory</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 typed “%2”</source>
+        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
+        <translation>%1: „%2“ eingegeben</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <extracomment>Edit menu. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters. A step&apos;s name follows.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters. A step&apos;s name follows.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::Form2</name>
     <message>
         <source>Service Game</source>
@@ -196,12 +219,29 @@
         <source>&amp;Print</source>
         <extracomment>Menu of the summary window.
 ----------
-The Print menu&apos;s one item: prints the summary page.</extracomment>
-        <translation>&amp;Drucken</translation>
+The Print menu&apos;s one item: prints the summary page. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters (S D F G X C V B U I O J K L).</extracomment>
+        <translation>Druck&amp;en</translation>
     </message>
     <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>Die Auswertung konnte nicht gedruckt werden: Der Drucker ließ sich nicht öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::KeysOverview</name>
+    <message>
+        <source>Keys</source>
+        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in Pelorin, in a box too.</source>
+        <translation>Jeder Buchstabe zählt auf seinem Zähler eins dazu, wie dessen unterer Pfeil, wo immer in Pelorin der Fokus steht, auch in einem Feld.</translation>
     </message>
 </context>
 <context>
@@ -227,23 +267,13 @@ The Print menu&apos;s one item: prints the summary page.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>&amp;View Summary</source>
-        <extracomment>File menu: works out the summary page and shows it.</extracomment>
-        <translation>&amp;Auswertung anzeigen</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <extracomment>File menu: ends the program.</extracomment>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Menu that holds the About box.</extracomment>
         <translation>&amp;Über</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <extracomment>About menu: shows the About box.</extracomment>
+        <extracomment>About menu: shows the About box. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
         <translation>&amp;Über Pelorin</translation>
     </message>
     <message>
@@ -283,50 +313,14 @@ Eine von Hand geführte Strichliste der Aufschläge und Ballwechsel eines Tennis
 Geschrieben von den Pelorin-Entwicklern.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 typed “%2”</source>
-        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
-        <translation>%1: „%2“ eingegeben</translation>
-    </message>
-    <message>
         <source>%1: the %2 key counts one more</source>
         <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
         <translation>%1: die Taste %2 zählt eins dazu</translation>
     </message>
     <message>
-        <source>&amp;Keys...</source>
-        <translation>&amp;Tasten...</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
+        <extracomment>Menu. The &amp; marks the key that opens it with Alt.</extracomment>
         <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederherstellen: %1</translation>
-    </message>
-    <message>
-        <source>Commands</source>
-        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
-        <translation>Befehle</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -338,16 +332,23 @@ Geschrieben von den Pelorin-Entwicklern.</translation>
     </message>
     <message>
         <source>Print (summary window)</source>
+        <extracomment>In the keys overview: the summary window&apos;s Print command.</extracomment>
         <translation>Drucken (Auswertung)</translation>
     </message>
     <message>
-        <source>Keys</source>
-        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
-        <translation>Tasten</translation>
+        <source>Vie&amp;w Summary</source>
+        <extracomment>File menu: works out the summary page and shows it. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters (S D F G X C V B U I O J K L).</extracomment>
+        <translation>&amp;Auswertung anzeigen</translation>
     </message>
     <message>
-        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in this window, in a box too.</source>
-        <translation>Jeder Buchstabe zählt auf seinem Zähler eins dazu, wie dessen unterer Pfeil, wo immer in diesem Fenster der Fokus steht, auch in einem Feld.</translation>
+        <source>&amp;Exit</source>
+        <extracomment>File menu: ends the program. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ys...</source>
+        <extracomment>About menu: shows every key. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>&amp;Tasten...</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,29 @@
     </message>
 </context>
 <context>
+    <name>pelorin::CountHistory</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 typed “%2”</source>
+        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
+        <translation>%1: escrito «%2»</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <extracomment>Edit menu. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters. A step&apos;s name follows.</extracomment>
+        <translation>D&amp;eshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters. A step&apos;s name follows.</extracomment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::Form2</name>
     <message>
         <source>Service Game</source>
@@ -196,12 +219,29 @@
         <source>&amp;Print</source>
         <extracomment>Menu of the summary window.
 ----------
-The Print menu&apos;s one item: prints the summary page.</extracomment>
-        <translation>&amp;Imprimir</translation>
+The Print menu&apos;s one item: prints the summary page. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters (S D F G X C V B U I O J K L).</extracomment>
+        <translation>Im&amp;primir</translation>
     </message>
     <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>No se pudo imprimir el resumen: no se pudo abrir la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::KeysOverview</name>
+    <message>
+        <source>Keys</source>
+        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in Pelorin, in a box too.</source>
+        <translation>Cada letra suma uno a su contador, como su flecha inferior, esté donde esté el foco en Pelorin, también en una casilla.</translation>
     </message>
 </context>
 <context>
@@ -227,23 +267,13 @@ The Print menu&apos;s one item: prints the summary page.</extracomment>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>&amp;View Summary</source>
-        <extracomment>File menu: works out the summary page and shows it.</extracomment>
-        <translation>&amp;Ver resumen</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <extracomment>File menu: ends the program.</extracomment>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Menu that holds the About box.</extracomment>
         <translation>A&amp;cerca de</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <extracomment>About menu: shows the About box.</extracomment>
+        <extracomment>About menu: shows the About box. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
         <translation>&amp;Acerca de Pelorin</translation>
     </message>
     <message>
@@ -283,50 +313,14 @@ El recuento a mano de los saques y los puntos de un tenista.
 Escrito por los desarrolladores de Pelorin.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 typed “%2”</source>
-        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
-        <translation>%1: escrito «%2»</translation>
-    </message>
-    <message>
         <source>%1: the %2 key counts one more</source>
         <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
         <translation>%1: la tecla %2 suma uno</translation>
     </message>
     <message>
-        <source>&amp;Keys...</source>
-        <translation>&amp;Teclas...</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
+        <extracomment>Menu. The &amp; marks the key that opens it with Alt.</extracomment>
         <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Deshacer: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rehacer: %1</translation>
-    </message>
-    <message>
-        <source>Commands</source>
-        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
-        <translation>Comandos</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -338,16 +332,23 @@ Escrito por los desarrolladores de Pelorin.</translation>
     </message>
     <message>
         <source>Print (summary window)</source>
+        <extracomment>In the keys overview: the summary window&apos;s Print command.</extracomment>
         <translation>Imprimir (resumen)</translation>
     </message>
     <message>
-        <source>Keys</source>
-        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
-        <translation>Teclas</translation>
+        <source>Vie&amp;w Summary</source>
+        <extracomment>File menu: works out the summary page and shows it. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters (S D F G X C V B U I O J K L).</extracomment>
+        <translation>Ve&amp;r resumen</translation>
     </message>
     <message>
-        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in this window, in a box too.</source>
-        <translation>Cada letra suma uno a su contador, como su flecha inferior, esté donde esté el foco en esta ventana, también en una casilla.</translation>
+        <source>&amp;Exit</source>
+        <extracomment>File menu: ends the program. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>S&amp;alir</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ys...</source>
+        <extracomment>About menu: shows every key. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>&amp;Teclas...</translation>
     </message>
 </context>
 <context>

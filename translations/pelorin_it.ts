@@ -176,6 +176,29 @@
     </message>
 </context>
 <context>
+    <name>pelorin::CountHistory</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 typed “%2”</source>
+        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
+        <translation>%1: digitato «%2»</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <extracomment>Edit menu. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters. A step&apos;s name follows.</extracomment>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters. A step&apos;s name follows.</extracomment>
+        <translation>&amp;Ripeti</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::Form2</name>
     <message>
         <source>Service Game</source>
@@ -196,12 +219,29 @@
         <source>&amp;Print</source>
         <extracomment>Menu of the summary window.
 ----------
-The Print menu&apos;s one item: prints the summary page.</extracomment>
-        <translation>&amp;Stampa</translation>
+The Print menu&apos;s one item: prints the summary page. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters (S D F G X C V B U I O J K L).</extracomment>
+        <translation>S&amp;tampa</translation>
     </message>
     <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>Impossibile stampare il riepilogo: non è stato possibile aprire la stampante.</translation>
+    </message>
+</context>
+<context>
+    <name>pelorin::KeysOverview</name>
+    <message>
+        <source>Keys</source>
+        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in Pelorin, in a box too.</source>
+        <translation>Ogni lettera aggiunge uno al suo contatore, come la sua freccia in basso, ovunque sia il focus in Pelorin, anche in una casella.</translation>
     </message>
 </context>
 <context>
@@ -227,24 +267,14 @@ The Print menu&apos;s one item: prints the summary page.</extracomment>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;View Summary</source>
-        <extracomment>File menu: works out the summary page and shows it.</extracomment>
-        <translation>&amp;Visualizza riepilogo</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <extracomment>File menu: ends the program.</extracomment>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
         <source>&amp;About</source>
         <extracomment>Menu that holds the About box.</extracomment>
         <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>&amp;About Pelorin</source>
-        <extracomment>About menu: shows the About box.</extracomment>
-        <translation>&amp;Informazioni su Pelorin</translation>
+        <extracomment>About menu: shows the About box. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>I&amp;nformazioni su Pelorin</translation>
     </message>
     <message>
         <source>The counter &quot;%1&quot; under %2 holds &quot;%3&quot;, which is %4.
@@ -283,50 +313,14 @@ Il conteggio a mano dei servizi e dei punti di un tennista.
 Scritto dagli sviluppatori di Pelorin.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>An undo step: a counter went up or down, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 typed “%2”</source>
-        <extracomment>An undo step: text typed into a counter&apos;s box, e.g. &quot;1st Serve Faults typed “7.5”&quot;.</extracomment>
-        <translation>%1: digitato «%2»</translation>
-    </message>
-    <message>
         <source>%1: the %2 key counts one more</source>
         <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
         <translation>%1: il tasto %2 aggiunge uno</translation>
     </message>
     <message>
-        <source>&amp;Keys...</source>
-        <translation>&amp;Tasti...</translation>
-    </message>
-    <message>
         <source>&amp;Edit</source>
+        <extracomment>Menu. The &amp; marks the key that opens it with Alt.</extracomment>
         <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>&amp;Annulla</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annulla: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <extracomment>Edit menu; %1 names the step, e.g. &quot;1st Serve Faults +1&quot;.</extracomment>
-        <translation>&amp;Ripeti</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Ripeti: %1</translation>
-    </message>
-    <message>
-        <source>Commands</source>
-        <extracomment>In the keys overview: the heading over the menu commands&apos; keys.</extracomment>
-        <translation>Comandi</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -338,16 +332,23 @@ Scritto dagli sviluppatori di Pelorin.</translation>
     </message>
     <message>
         <source>Print (summary window)</source>
+        <extracomment>In the keys overview: the summary window&apos;s Print command.</extracomment>
         <translation>Stampa (riepilogo)</translation>
     </message>
     <message>
-        <source>Keys</source>
-        <extracomment>Title of the keys overview (About, Keys...).</extracomment>
-        <translation>Tasti</translation>
+        <source>Vie&amp;w Summary</source>
+        <extracomment>File menu: works out the summary page and shows it. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters (S D F G X C V B U I O J K L).</extracomment>
+        <translation>Visualizza &amp;riepilogo</translation>
     </message>
     <message>
-        <source>Each letter counts one more on its counter, as its lower arrow does, wherever the focus is in this window, in a box too.</source>
-        <translation>Ogni lettera aggiunge uno al suo contatore, come la sua freccia in basso, ovunque sia il focus in questa finestra, anche in una casella.</translation>
+        <source>&amp;Exit</source>
+        <extracomment>File menu: ends the program. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Ke&amp;ys...</source>
+        <extracomment>About menu: shows every key. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
+        <translation>&amp;Tasti...</translation>
     </message>
 </context>
 <context>

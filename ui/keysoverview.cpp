@@ -4,6 +4,11 @@
 #include "ui/countertext.h"
 #include "ui/countingkeys.h"
 
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
 namespace pelorin {
 
 namespace {
@@ -47,35 +52,55 @@ QString groupRows(CounterGroup group)
     return rows;
 }
 
-QString column(const QString &rows)
-{
-    return QStringLiteral("<td valign=\"top\"><table>%1</table></td>").arg(rows);
-}
-
 } // namespace
 
 KeysOverview::KeysOverview(const QList<Command> &commands, QWidget *parent)
-    : QMessageBox(parent)
+    : QDialog(parent)
+    , m_columns(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("keys"));
     //: Title of the keys overview (About, Keys...).
     setWindowTitle(tr("Keys"));
-    setTextFormat(Qt::RichText);
 
-    QString commandRows;
+    auto *intro = new QLabel(tr("Each letter counts one more on its counter, as its lower arrow does, "
+                                "wherever the focus is in Pelorin, in a box too."));
+    intro->setObjectName(QStringLiteral("intro"));
+    intro->setWordWrap(true);
+
+    addColumn("serve", groupRows(CounterGroup::ServiceGame));
+    addColumn("rally", groupRows(CounterGroup::PointsLost) + groupRows(CounterGroup::PointsWon));
     //: In the keys overview: the heading over the menu commands' keys.
-    commandRows += heading(tr("Commands"));
+    QString commandRows = heading(tr("Commands"));
     for (const Command &command : commands)
         commandRows += row(keysText(command.keys), command.name);
+    auto *commandTable = new QLabel(QStringLiteral("<table>%1</table>").arg(commandRows));
+    commandTable->setObjectName(QStringLiteral("commands"));
+    commandTable->setTextFormat(Qt::RichText);
 
-    const QString spacer = QStringLiteral("<td>&nbsp;&nbsp;&nbsp;&nbsp;</td>");
-    setText(QStringLiteral("<p>%1</p><table><tr>%2%3%4%5%6</tr></table>")
-                .arg(tr("Each letter counts one more on its counter, as its lower arrow does, "
-                        "wherever the focus is in Pelorin, in a box too."),
-                     column(groupRows(CounterGroup::ServiceGame)), spacer,
-                     column(groupRows(CounterGroup::PointsLost) + groupRows(CounterGroup::PointsWon)), spacer,
-                     column(commandRows)));
-    setStandardButtons(QMessageBox::Ok);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(m_columns);
+    layout->addWidget(commandTable);
+    layout->addWidget(buttons);
+    // The intro wraps to the columns' width, not the other way round.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A column of counters' rows, never wrapped: the serves beside the rallies
+// keep the overview low enough for a laptop's screen at a large scale, the
+// commands below them narrow enough for a small one.
+void KeysOverview::addColumn(const char *name, const QString &rows)
+{
+    auto *column = new QLabel(QStringLiteral("<table>%1</table>").arg(rows));
+    column->setObjectName(QString::fromLatin1(name));
+    column->setTextFormat(Qt::RichText);
+    column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (m_columns->count() > 0)
+        m_columns->addSpacing(column->fontMetrics().averageCharWidth() * 3);
+    m_columns->addWidget(column);
 }
 
 } // namespace pelorin

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QList>
-#include <QMessageBox>
+
+class QHBoxLayout;
 #include <QString>
 
 namespace pelorin {
 
 // About, Keys...: every counting key, group by group as the window shows
-// the counters, and the commands' keys. Laid out in columns, so that it fits
-// any screen the main window fits on.
-class KeysOverview : public QMessageBox
+// the counters, and the commands' keys. The serves and the rallies stand in
+// columns, so that it fits any screen the main window fits on.
+class KeysOverview : public QDialog
 {
     Q_OBJECT
 
@@ -22,6 +24,11 @@ public:
     };
 
     KeysOverview(const QList<Command> &commands, QWidget *parent);
+
+private:
+    void addColumn(const char *name, const QString &rows);
+
+    QHBoxLayout *m_columns;
 };
 
 } // namespace pelorin

@@ -26,10 +26,9 @@ struct Letter {
     const char *name;
 };
 constexpr Letter letters[] = {
-    {t1, Qt::Key_S, "S"},   {t2, Qt::Key_D, "D"},   {t3, Qt::Key_F, "F"},   {t4, Qt::Key_G, "G"},
-    {t5, Qt::Key_X, "X"},   {t6, Qt::Key_C, "C"},   {t7, Qt::Key_V, "V"},   {T8, Qt::Key_B, "B"},
-    {TG1, Qt::Key_U, "U"},  {TG2, Qt::Key_I, "I"},  {TG3, Qt::Key_O, "O"},  {W1, Qt::Key_J, "J"},
-    {W2, Qt::Key_K, "K"},   {W3, Qt::Key_L, "L"},
+    {t1, Qt::Key_S, "S"},  {t2, Qt::Key_D, "D"}, {t3, Qt::Key_F, "F"}, {t4, Qt::Key_G, "G"},  {t5, Qt::Key_X, "X"},
+    {t6, Qt::Key_C, "C"},  {t7, Qt::Key_V, "V"}, {T8, Qt::Key_B, "B"}, {TG1, Qt::Key_U, "U"}, {TG2, Qt::Key_I, "I"},
+    {TG3, Qt::Key_O, "O"}, {W1, Qt::Key_J, "J"}, {W2, Qt::Key_K, "K"}, {W3, Qt::Key_L, "L"},
 };
 
 // A key pressed and let go where the keyboard is now: an open menu, else
@@ -218,12 +217,18 @@ void TestKeyRouter::heldKeyIsOnePress_data()
     QTest::addColumn<QString>("events");
     QTest::addColumn<QString>("counts"); // one letter a press: y counts, n does not
 
-    QTest::newRow("press, release, press") << "p100 r200 p900 r950" << "yy";
-    QTest::newRow("repeats without releases") << "p100 p760 p800 p840 r900" << "ynnn";
-    QTest::newRow("repeats marked as such") << "p100 a760 a800 r900" << "ynn";
-    QTest::newRow("a release at the next press's moment") << "p100 r760 p760 r800 p800 r1000" << "ynn";
-    QTest::newRow("a release never seen") << "p100 p9000" << "yy";
-    QTest::newRow("released, then at once again") << "p100 r200 p201 r300" << "yy";
+    QTest::newRow("press, release, press") << "p100 r200 p900 r950"
+                                           << "yy";
+    QTest::newRow("repeats without releases") << "p100 p760 p800 p840 r900"
+                                              << "ynnn";
+    QTest::newRow("repeats marked as such") << "p100 a760 a800 r900"
+                                            << "ynn";
+    QTest::newRow("a release at the next press's moment") << "p100 r760 p760 r800 p800 r1000"
+                                                          << "ynn";
+    QTest::newRow("a release never seen") << "p100 p9000"
+                                          << "yy";
+    QTest::newRow("released, then at once again") << "p100 r200 p201 r300"
+                                                  << "yy";
 }
 
 // The verdict shows in the shortcut override: a repeat is claimed before

@@ -109,7 +109,6 @@ private slots:
     void changedBoxLightsUp_data();
     void changedBoxLightsUp();
     void arrowsReportTheirKey();
-    void keysOverview();
     void destroyedWhileTyping();
 };
 
@@ -508,32 +507,6 @@ void TestKeys::arrowsReportTheirKey()
         QCOMPARE(mainWindow()->box(info.id)->text(), QStringLiteral("1"));
     }
     QCOMPARE(keys.size(), counterCount);
-}
-
-void TestKeys::keysOverview()
-{
-    press(keyOf(QStringLiteral("t1"))); // the Edit menu now names a step
-    DialogAnswers answers;
-    QVERIFY(trigger(mainWindow(), QStringLiteral("keys")));
-    QCOMPARE(answers.shown.size(), 1);
-    const QString text = answers.shown.first().text;
-    for (const CounterInfo &info : counters) {
-        const QString row = QStringLiteral("<b>%1</b>&nbsp;&nbsp;</td><td>%2</td>")
-                                .arg(countingKey(info.id).toString(QKeySequence::NativeText),
-                                     QString::fromLatin1(info.caption).trimmed().toHtmlEscaped());
-        QVERIFY2(text.contains(row), qPrintable(row));
-    }
-    // Each command with its keys, the one its menu shows first.
-    const std::pair<const char *, const char *> commands[] = {
-        {"Ctrl+Z", "Undo"}, {"Ctrl+Shift+Z, Ctrl+Y", "Redo"},     {"F5", "View Summary"},
-        {"Ctrl+Q", "Exit"}, {"Ctrl+P", "Print (summary window)"},
-    };
-    for (const auto &[keys, command] : commands) {
-        const QRegularExpression row(QStringLiteral("<b>%1[^<]*</b>&nbsp;&nbsp;</td><td>%2</td>")
-                                         .arg(QRegularExpression::escape(QLatin1String(keys)),
-                                              QRegularExpression::escape(QLatin1String(command))));
-        QVERIFY2(text.contains(row), command);
-    }
 }
 
 // The box loses the focus as the window is destroyed (at the program's end

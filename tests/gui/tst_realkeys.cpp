@@ -17,17 +17,17 @@ namespace {
 // What a coach presses for the fourteen counters, in the counter table's
 // order, as each layout names those keys.
 const QStringList latinKeys = {"s", "d", "f", "g", "x", "c", "v", "b", "u", "i", "o", "j", "k", "l"};
-const QStringList cyrillicKeys = {"Cyrillic_yeru", "Cyrillic_ve",  "Cyrillic_a",     "Cyrillic_pe", "Cyrillic_che",
-                                  "Cyrillic_es",   "Cyrillic_em",  "Cyrillic_i",     "Cyrillic_ghe", "Cyrillic_sha",
-                                  "Cyrillic_shcha", "Cyrillic_o", "Cyrillic_el",    "Cyrillic_de"};
+const QStringList cyrillicKeys = {"Cyrillic_yeru",  "Cyrillic_ve", "Cyrillic_a",  "Cyrillic_pe",  "Cyrillic_che",
+                                  "Cyrillic_es",    "Cyrillic_em", "Cyrillic_i",  "Cyrillic_ghe", "Cyrillic_sha",
+                                  "Cyrillic_shcha", "Cyrillic_o",  "Cyrillic_el", "Cyrillic_de"};
 // The same letters' keys on a Dvorak keyboard, as a Russian layout beside it
 // names them.
-const QStringList cyrillicOnDvorakKeys = {"Cyrillic_zhe", "Cyrillic_er", "Cyrillic_en",   "Cyrillic_ghe", "Cyrillic_i",
-                                          "Cyrillic_sha", "Cyrillic_yu", "Cyrillic_te",   "Cyrillic_a",   "Cyrillic_pe",
+const QStringList cyrillicOnDvorakKeys = {"Cyrillic_zhe",  "Cyrillic_er", "Cyrillic_en", "Cyrillic_ghe", "Cyrillic_i",
+                                          "Cyrillic_sha",  "Cyrillic_yu", "Cyrillic_te", "Cyrillic_a",   "Cyrillic_pe",
                                           "Cyrillic_yeru", "Cyrillic_es", "Cyrillic_em", "Cyrillic_ze"};
-const QStringList greekKeys = {"Greek_sigma", "Greek_delta", "Greek_phi",     "Greek_gamma", "Greek_chi",
-                               "Greek_psi",   "Greek_omega", "Greek_beta",    "Greek_theta", "Greek_iota",
-                               "Greek_omicron", "Greek_xi",  "Greek_kappa",   "Greek_lamda"};
+const QStringList greekKeys = {"Greek_sigma",   "Greek_delta", "Greek_phi",   "Greek_gamma", "Greek_chi",
+                               "Greek_psi",     "Greek_omega", "Greek_beta",  "Greek_theta", "Greek_iota",
+                               "Greek_omicron", "Greek_xi",    "Greek_kappa", "Greek_lamda"};
 
 // Counts the key presses of one key that reach the program, repeats
 // included, before anything else sees them.

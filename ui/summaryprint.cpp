@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/summaryprint.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -275,7 +279,29 @@ void paintText(QPainter &painter, const PaperText &text)
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text.text);
 }
 
+// Where the user keeps documents, if that folder is there.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 } // namespace
+
+QString suggestedPdfFile(const QDate &day)
+{
+    //: The name Print suggests for the PDF file of the summary page, without
+    //: its ".pdf"; %1 is the day, as 2026-12-13.
+    const QString stem =
+        QCoreApplication::translate("pelorin::SummaryPrint", "Pelorin summary %1").arg(day.toString(Qt::ISODate));
+    const QDir folder(documentsFolder());
+    QString name = stem + QStringLiteral(".pdf");
+    // A second print that day gets a name of its own rather than an offer
+    // to overwrite the first.
+    for (int copy = 2; folder.exists(name); ++copy)
+        name = QStringLiteral("%1 (%2).pdf").arg(stem).arg(copy);
+    return folder.filePath(name);
+}
 
 bool printPage(const PrintedPage &page, QPrinter &printer)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QLine>
 #include <QList>
@@ -32,5 +33,10 @@ struct PrintedPage {
 // the sheet at that size: then it is scaled down, never cut. False when the
 // printer cannot be opened.
 bool printPage(const PrintedPage &page, QPrinter &printer);
+
+// The PDF file Print offers, so that printing to a file needs no typing on
+// any platform: in the user's documents folder, else the home folder, named
+// after the program and the day, and never the name of a file already there.
+QString suggestedPdfFile(const QDate &day = QDate::currentDate());
 
 } // namespace pelorin

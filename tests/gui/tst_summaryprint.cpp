@@ -6,6 +6,8 @@
 #include "ui/summaryprint.h"
 #include "ui/windows.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -145,6 +147,8 @@ private slots:
     void paperPage();
     void everyPaperSize_data();
     void everyPaperSize();
+    void printWritesAFileUnasked_data();
+    void printWritesAFileUnasked();
 };
 
 void TestSummaryPrint::paperPage_data()
@@ -356,6 +360,73 @@ void TestSummaryPrint::everyPaperSize()
     for (const PrintedPage::Text &text : page.texts) {
         for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
+    }
+}
+
+void TestSummaryPrint::printWritesAFileUnasked_data()
+{
+    QTest::addColumn<bool>("documentsFolder"); // the home folder has one
+    QTest::addColumn<int>("prints");
+    QTest::newRow("into the documents folder") << true << 1;
+    QTest::newRow("into the home folder without one") << false << 1;
+    QTest::newRow("twice the same day") << true << 2;
+}
+
+// Print, and the print dialog's Print pressed without typing anything,
+// writes the page to a PDF file of its own in the user's documents folder.
+// The offscreen platform is one where Qt itself suggests no file name, as
+// natively on Wayland.
+void TestSummaryPrint::printWritesAFileUnasked()
+{
+    QFETCH(bool, documentsFolder);
+    QFETCH(int, prints);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QDir expectedFolder(documentsFolder ? home.filePath(QStringLiteral("Documents")) : home.path());
+    QVERIFY(expectedFolder.mkpath(QStringLiteral(".")));
+
+    Mainform *main = mainWindow();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(workedMatch[i]);
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(summary);
+
+    DialogAnswers answers;
+    QStringList written;
+    for (int print = 1; print <= prints; ++print) {
+        QVERIFY(trigger(summary, QStringLiteral("f")));
+        QVERIFY2(answers.shown.size() == print, // the print dialog, no warning after it
+                 qPrintable(answers.shown.last().text));
+        if (answers.shown.last().printFile.isEmpty())
+            QSKIP("A printer is set up here: the print dialog chose it rather than a file.");
+        written << answers.shown.last().printFile;
+    }
+
+    const QStringList files = expectedFolder.entryList(QDir::Files);
+    QCOMPARE(files.size(), prints); // no print over another
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const QString &file : written) {
+        const QFileInfo info(file);
+        QCOMPARE(info.absolutePath(), expectedFolder.absolutePath());
+        QVERIFY2(info.fileName().contains(QLatin1String("Pelorin")) && info.fileName().contains(today)
+                     && info.fileName().endsWith(QLatin1String(".pdf")),
+                 qPrintable(info.fileName()));
+        int pages = 0;
+        QStringList printed;
+        for (const Word &word : printedWords(file, pages))
+            printed << word.text;
+        QCOMPARE(pages, 1);
+        QVERIFY2(printed.contains(summary->field(1)->text()), qPrintable(printed.join(QLatin1Char(' '))));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -286,6 +287,21 @@ QString documentsFolder()
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+// Margins that leave less room than the page needs around it would turn
+// the scale negative, and the page upside down: the sheet's own printable
+// area serves instead, and the console says so.
+void keepRoomForThePage(QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF area = layout.paintRectPoints();
+    if (area.width() > 2 * leastMargin && area.height() > 2 * leastMargin)
+        return;
+    qWarning("The print margins leave no room for the page on %s paper; printing within the sheet's own printable "
+             "area instead.",
+             qPrintable(layout.pageSize().name()));
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 } // namespace
 
 QString suggestedPdfFile(const QDate &day)
@@ -307,6 +323,7 @@ bool printPage(const PrintedPage &page, QPrinter &printer)
 {
     const PaperPage paper = layOut(page);
     const QRectF bounds = inkBounds(paper);
+    keepRoomForThePage(printer);
     const QRectF area = printer.pageLayout().paintRectPoints();
     const qreal scale = paperScale(bounds, area.size(), smallestPointSize(paper));
     const qreal devicePixelsPerPixel = printer.resolution() / 96.0;

@@ -149,6 +149,8 @@ private slots:
     void everyPaperSize();
     void printWritesAFileUnasked_data();
     void printWritesAFileUnasked();
+    void marginsLargerThanTheSheet_data();
+    void marginsLargerThanTheSheet();
 };
 
 void TestSummaryPrint::paperPage_data()
@@ -428,6 +430,76 @@ void TestSummaryPrint::printWritesAFileUnasked()
         QCOMPARE(pages, 1);
         QVERIFY2(printed.contains(summary->field(1)->text()), qPrintable(printed.join(QLatin1Char(' '))));
     }
+}
+
+void TestSummaryPrint::marginsLargerThanTheSheet_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QMarginsF>("margins"); // inches: left, top, right, bottom
+    QTest::newRow("7 in left and right, A4") << QPageSize::A4 << QMarginsF(7, 1, 7, 1);
+    QTest::newRow("6 in top and bottom, A5") << QPageSize::A5 << QMarginsF(0.5, 6, 0.5, 6);
+    QTest::newRow("a tenth of an inch left between, A4") << QPageSize::A4 << QMarginsF(4, 1, 4.17, 1);
+    QTest::newRow("all four 5 in, Letter") << QPageSize::Letter << QMarginsF(5, 5, 5, 5);
+}
+
+// Margins that leave no room for the page, as the print dialog's page setup
+// accepts them, give the page printed whole and upright within the sheet's
+// own printable area, and a word on the console.
+void TestSummaryPrint::marginsLargerThanTheSheet()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QMarginsF, margins);
+
+    Mainform *main = mainWindow();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(workedMatch[i]);
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(summary);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, pdf, paper);
+    QVERIFY(printer.setPageMargins(margins, QPageLayout::Inch));
+    const QRectF left = printer.pageLayout().paintRectPoints();
+    QVERIFY2(left.width() < 12 || left.height() < 12, "the margins leave room after all");
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("margins leave no room")));
+    const PrintedPage page = summary->printedPage();
+    QVERIFY(printPage(page, printer));
+    int pages = 0;
+    const QList<Word> words = printedWords(pdf, pages);
+    QCOMPARE(pages, 1);
+
+    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
+    QStringList printed;
+    for (const Word &word : words) {
+        QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
+        printed << word.text;
+    }
+    for (const PrintedPage::Text &text : page.texts) {
+        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
+    }
+    QVERIFY2(words.size() > 20, "printed too small to read back");
+
+    // Upright: the program's name, at the foot of the right column, reads
+    // left to right in the lower right quarter of what was printed.
+    QRectF ink;
+    for (const Word &word : words)
+        ink |= word.box;
+    const auto wordBox = [&words](const QString &text) {
+        const auto found = std::find_if(words.begin(), words.end(), [&text](const Word &w) { return w.text == text; });
+        return found == words.end() ? QRectF() : found->box;
+    };
+    const QRectF pelorin = wordBox(QStringLiteral("Pelorin"));
+    const QRectF varnel = wordBox(QStringLiteral("Varnel"));
+    QVERIFY(!pelorin.isNull() && !varnel.isNull());
+    QVERIFY2(pelorin.right() <= varnel.left(), "the words of a caption read right to left");
+    QVERIFY2(pelorin.top() > ink.center().y() && pelorin.left() > ink.center().x(),
+             "the foot of the page is not at its lower right");
 }
 
 QTEST_MAIN(TestSummaryPrint)

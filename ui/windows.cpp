@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows.h"
 
+#include "ui/compiledicons.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
 #include "ui/mainform.h"
@@ -16,6 +17,8 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     // The toolkit's own rule would end the program the moment the title
     // window closes, before the main window is up; this class decides instead.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window is built: each menu bar asks the style for an icon.
+    useCompiledIconsStyle();
 }
 
 Windows::~Windows()

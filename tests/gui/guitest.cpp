@@ -204,7 +204,7 @@ QStringList tabWalk(QWidget *window, int stops)
 DialogAnswers::DialogAnswers()
 {
     setDialogAnswerer([this](QDialog &dialog) {
-        Shown record{dialog.objectName(), dialog.windowTitle(), {}, 0, 0};
+        Shown record{dialog.objectName(), dialog.windowTitle(), {}, 0, 0, {}};
         if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
             record.text = box->text();
             record.icon = box->icon();

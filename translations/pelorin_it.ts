@@ -352,6 +352,14 @@ Scritto dagli sviluppatori di Pelorin.</translation>
     </message>
 </context>
 <context>
+    <name>pelorin::SummaryPrint</name>
+    <message>
+        <source>Pelorin summary %1</source>
+        <extracomment>The name Print suggests for the PDF file of the summary page, without its &quot;.pdf&quot;; %1 is the day, as 2026-12-13.</extracomment>
+        <translation>Pelorin riepilogo %1</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::frmSplash</name>
     <message>
         <source>Kept by hand, point by point</source>

@@ -7,17 +7,6 @@
 
 namespace pelorin {
 
-namespace {
-
-QColor mixed(const QColor &ground, const QColor &paint, double share)
-{
-    const auto mix = [share](double g, double p) { return g + (p - g) * share; };
-    return QColor::fromRgbF(float(mix(ground.redF(), paint.redF())), float(mix(ground.greenF(), paint.greenF())),
-                            float(mix(ground.blueF(), paint.blueF())));
-}
-
-} // namespace
-
 QColor highlightTint(const QPalette &palette)
 {
     const QColor ground = palette.color(QPalette::Base);

@@ -26,4 +26,22 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor mixed(const QColor &ground, const QColor &paint, double share)
+{
+    const auto mix = [share](double g, double p) { return g + (p - g) * share; };
+    return QColor::fromRgbF(float(mix(ground.redF(), paint.redF())), float(mix(ground.greenF(), paint.greenF())),
+                            float(mix(ground.blueF(), paint.blueF())));
+}
+
+QColor readableAgainst(const QColor &colour, const QColor &ground, const QColor &ink, double ratio)
+{
+    constexpr int steps = 20;
+    for (int step = 0; step < steps; ++step) {
+        const QColor candidate = mixed(colour, ink, double(step) / steps);
+        if (contrastRatio(candidate, ground) >= ratio)
+            return candidate;
+    }
+    return ink;
+}
+
 } // namespace pelorin

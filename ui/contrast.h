@@ -9,4 +9,11 @@ namespace pelorin {
 // white): text wants 4.5, a control's border 3.
 double contrastRatio(const QColor &a, const QColor &b);
 
+// The colour share of the way from ground to paint.
+QColor mixed(const QColor &ground, const QColor &paint, double share);
+
+// The colour itself where it reads ratio:1 against ground; else the least
+// mix of it with ink that does, which keeps its hue as far as it can.
+QColor readableAgainst(const QColor &colour, const QColor &ground, const QColor &ink, double ratio);
+
 } // namespace pelorin

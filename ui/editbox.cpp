@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/editbox.h"
 
+#include "ui/contrast.h"
 #include "ui/outline.h"
 
 #include <QPainter>
@@ -26,9 +27,22 @@ void EditBox::paintEvent(QPaintEvent *event)
     QLineEdit::paintEvent(event);
 
     QPainter painter(this);
-    const QColor border = hasFocus() ? palette().color(QPalette::Highlight)
-                                     : outlineColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
+    const QColor border =
+        hasFocus() ? focusColour() : outlineColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
     drawOutline(painter, rect(), border);
+}
+
+QColor EditBox::focusColour() const
+{
+    // The highlight colour, lightened or darkened toward the text that stands
+    // around the box where it would not show against what the box stands on:
+    // some dark schemes highlight in a colour nearly as dark as the window.
+    constexpr double borderContrast = 3;
+    const QWidget *around = parentWidget() ? parentWidget() : this;
+    const QPalette::ColorRole ground = around->backgroundRole();
+    const QPalette::ColorRole ink = ground == QPalette::Base ? QPalette::Text : QPalette::WindowText;
+    return readableAgainst(palette().color(QPalette::Highlight), around->palette().color(ground),
+                           around->palette().color(ink), borderContrast);
 }
 
 } // namespace pelorin

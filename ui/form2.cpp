@@ -223,6 +223,9 @@ PrintedPage Form2::printedPage() const
 void Form2::f_Click()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Qt names no file where it cannot tell the desktop's conventions
+    // (natively on Wayland), and Print would then write nothing.
+    printer.setOutputFileName(suggestedPdfFile());
     QPrintDialog dialog(&printer, this);
     if (execDialog(dialog) != QDialog::Accepted)
         return;

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/summaryprint.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -275,12 +280,50 @@ void paintText(QPainter &painter, const PaperText &text)
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text.text);
 }
 
+// Where the user keeps documents, if that folder is there.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Margins that leave less room than the page needs around it would turn
+// the scale negative, and the page upside down: the sheet's own printable
+// area serves instead, and the console says so.
+void keepRoomForThePage(QPrinter &printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF area = layout.paintRectPoints();
+    if (area.width() > 2 * leastMargin && area.height() > 2 * leastMargin)
+        return;
+    qWarning("The print margins leave no room for the page on %s paper; printing within the sheet's own printable "
+             "area instead.",
+             qPrintable(layout.pageSize().name()));
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 } // namespace
+
+QString suggestedPdfFile(const QDate &day)
+{
+    //: The name Print suggests for the PDF file of the summary page, without
+    //: its ".pdf"; %1 is the day, as 2026-12-13.
+    const QString stem =
+        QCoreApplication::translate("pelorin::SummaryPrint", "Pelorin summary %1").arg(day.toString(Qt::ISODate));
+    const QDir folder(documentsFolder());
+    QString name = stem + QStringLiteral(".pdf");
+    // A second print that day gets a name of its own rather than an offer
+    // to overwrite the first.
+    for (int copy = 2; folder.exists(name); ++copy)
+        name = QStringLiteral("%1 (%2).pdf").arg(stem).arg(copy);
+    return folder.filePath(name);
+}
 
 bool printPage(const PrintedPage &page, QPrinter &printer)
 {
     const PaperPage paper = layOut(page);
     const QRectF bounds = inkBounds(paper);
+    keepRoomForThePage(printer);
     const QRectF area = printer.pageLayout().paintRectPoints();
     const qreal scale = paperScale(bounds, area.size(), smallestPointSize(paper));
     const qreal devicePixelsPerPixel = printer.resolution() / 96.0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QLine>
 #include <QList>
@@ -29,8 +30,14 @@ struct PrintedPage {
 // Prints the page on one sheet, laid out for paper: centred in the printable
 // area, every field as wide as its text needs and at most three lines deep,
 // dark on white. No text is below 8 points unless the whole page cannot fit
-// the sheet at that size: then it is scaled down, never cut. False when the
-// printer cannot be opened.
+// the sheet at that size: then it is scaled down, never cut. Margins that
+// leave no room for it give way to the sheet's own printable area, with a
+// warning on the console. False when the printer cannot be opened.
 bool printPage(const PrintedPage &page, QPrinter &printer);
+
+// The PDF file Print offers, so that printing to a file needs no typing on
+// any platform: in the user's documents folder, else the home folder, named
+// after the program and the day, and never the name of a file already there.
+QString suggestedPdfFile(const QDate &day = QDate::currentDate());
 
 } // namespace pelorin

@@ -2,6 +2,7 @@
 #include "ui/windows.h"
 
 #include "ui/arrowsaccessible.h"
+#include "ui/compiledicons.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
 #include "ui/mainform.h"
@@ -20,6 +21,8 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     QApplication::setQuitOnLastWindowClosed(false);
     // Before the first arrows are built: their key goes to assistive tools.
     QAccessible::installFactory(arrowsAccessible);
+    // Before any window is built: each menu bar asks the style for an icon.
+    useCompiledIconsStyle();
 }
 
 Windows::~Windows()

@@ -36,6 +36,19 @@ int failOnDialog(QDialog &dialog)
     return QDialog::Rejected;
 }
 
+// The print dialog's Print button pressed as the user finds the dialog; the
+// dialog takes what it shows into the printer as it closes.
+int pressPrint(QPrintDialog &dialog)
+{
+    dialog.show(); // the dialog sets itself up for its printer as it shows
+    if (dialog.printer()->outputFormat() != QPrinter::PdfFormat) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    dialog.accept();
+    return QDialog::Accepted;
+}
+
 std::vector<std::unique_ptr<QObject>> &standIns()
 {
     static std::vector<std::unique_ptr<QObject>> kept;
@@ -191,18 +204,24 @@ QStringList tabWalk(QWidget *window, int stops)
 DialogAnswers::DialogAnswers()
 {
     setDialogAnswerer([this](QDialog &dialog) {
-        Shown record{dialog.objectName(), dialog.windowTitle(), {}, 0, 0};
+        Shown record{dialog.objectName(), dialog.windowTitle(), {}, 0, 0, {}};
         if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
             record.text = box->text();
             record.icon = box->icon();
             record.buttons = int(box->standardButtons());
         }
+        int result = answer;
         if (auto *print = qobject_cast<QPrintDialog *>(&dialog)) {
-            print->printer()->setOutputFormat(QPrinter::PdfFormat);
-            print->printer()->setOutputFileName(printTo);
+            if (!printTo.isEmpty()) {
+                print->printer()->setOutputFormat(QPrinter::PdfFormat);
+                print->printer()->setOutputFileName(printTo);
+            } else if (answer == QDialog::Accepted) {
+                result = pressPrint(*print);
+            }
+            record.printFile = print->printer()->outputFileName();
         }
         shown.append(record);
-        return answer;
+        return result;
     });
 }
 

@@ -114,7 +114,10 @@ QStringList tabWalk(QWidget *window, int stops);
 
 // Answers every modal dialog the program opens while it lives, and keeps a
 // record of what each showed. A print dialog is answered by printing to
-// the PDF file named in printTo. When it goes, dialogs fail the test again.
+// the PDF file named in printTo; without one, by pressing its Print button
+// as the dialog stands, untouched, if it chose to print to a file (on a
+// real printer it is answered Rejected, so that no test prints on paper).
+// When it goes, dialogs fail the test again.
 class DialogAnswers
 {
 public:
@@ -124,6 +127,7 @@ public:
         QString text;
         int icon = 0;
         int buttons = 0;
+        QString printFile; // where a print dialog left its printer writing; empty for a real printer
     };
 
     DialogAnswers();

@@ -70,10 +70,15 @@ QPalette schemePalette(const QString &scheme)
         QColor window, text, base, highlight, highlightedText;
     };
     // The dark scheme as the GTK platform theme hands over Adwaita's dark
-    // variant; the high-contrast one white on black, highlighted in cyan.
-    const Colours colours = scheme == "dark"
-        ? Colours{QColor(0x323232), QColor(0xf0f0f0), QColor(0x242424), QColor(0x308cc6), QColor(0xf0f0f0)}
-        : Colours{Qt::black, Qt::white, Qt::black, QColor(0x1aebff), Qt::black};
+    // variant; the dark one with a dark highlight as qt6ct's "darker" scheme
+    // has it, its highlight only 2.4:1 against its window; the
+    // high-contrast one white on black, highlighted in cyan.
+    const std::map<QString, Colours> schemes{
+        {"dark", {QColor(0x323232), QColor(0xf0f0f0), QColor(0x242424), QColor(0x308cc6), QColor(0xf0f0f0)}},
+        {"dark, dark highlight", {QColor(0x222020), Qt::white, QColor(0x3d3d3d), QColor(0x12608a), QColor(0xf9f9f9)}},
+        {"high contrast", {Qt::black, Qt::white, Qt::black, QColor(0x1aebff), Qt::black}},
+    };
+    const Colours colours = schemes.at(scheme);
     QPalette palette(colours.window, colours.window);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, colours.text);
@@ -138,7 +143,7 @@ void addSchemeRows(const QStringList &windows)
 {
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("window");
-    for (const char *scheme : {"light", "dark", "high contrast"}) {
+    for (const char *scheme : {"light", "dark", "dark, dark highlight", "high contrast"}) {
         for (const QString &window : windows)
             QTest::addRow("%s, %s", scheme, qPrintable(window)) << QString::fromLatin1(scheme) << window;
     }

@@ -6,6 +6,8 @@
 #include "ui/summaryprint.h"
 #include "ui/windows.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -145,6 +147,10 @@ private slots:
     void paperPage();
     void everyPaperSize_data();
     void everyPaperSize();
+    void printWritesAFileUnasked_data();
+    void printWritesAFileUnasked();
+    void marginsLargerThanTheSheet_data();
+    void marginsLargerThanTheSheet();
 };
 
 void TestSummaryPrint::paperPage_data()
@@ -357,6 +363,143 @@ void TestSummaryPrint::everyPaperSize()
         for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
     }
+}
+
+void TestSummaryPrint::printWritesAFileUnasked_data()
+{
+    QTest::addColumn<bool>("documentsFolder"); // the home folder has one
+    QTest::addColumn<int>("prints");
+    QTest::newRow("into the documents folder") << true << 1;
+    QTest::newRow("into the home folder without one") << false << 1;
+    QTest::newRow("twice the same day") << true << 2;
+}
+
+// Print, and the print dialog's Print pressed without typing anything,
+// writes the page to a PDF file of its own in the user's documents folder.
+// The offscreen platform is one where Qt itself suggests no file name, as
+// natively on Wayland.
+void TestSummaryPrint::printWritesAFileUnasked()
+{
+    QFETCH(bool, documentsFolder);
+    QFETCH(int, prints);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const QDir expectedFolder(documentsFolder ? home.filePath(QStringLiteral("Documents")) : home.path());
+    QVERIFY(expectedFolder.mkpath(QStringLiteral(".")));
+
+    Mainform *main = mainWindow();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(workedMatch[i]);
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(summary);
+
+    DialogAnswers answers;
+    QStringList written;
+    for (int print = 1; print <= prints; ++print) {
+        QVERIFY(trigger(summary, QStringLiteral("f")));
+        QVERIFY2(answers.shown.size() == print, // the print dialog, no warning after it
+                 qPrintable(answers.shown.last().text));
+        if (answers.shown.last().printFile.isEmpty())
+            QSKIP("A printer is set up here: the print dialog chose it rather than a file.");
+        written << answers.shown.last().printFile;
+    }
+
+    const QStringList files = expectedFolder.entryList(QDir::Files);
+    QCOMPARE(files.size(), prints); // no print over another
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (const QString &file : written) {
+        const QFileInfo info(file);
+        QCOMPARE(info.absolutePath(), expectedFolder.absolutePath());
+        QVERIFY2(info.fileName().contains(QLatin1String("Pelorin")) && info.fileName().contains(today)
+                     && info.fileName().endsWith(QLatin1String(".pdf")),
+                 qPrintable(info.fileName()));
+        int pages = 0;
+        QStringList printed;
+        for (const Word &word : printedWords(file, pages))
+            printed << word.text;
+        QCOMPARE(pages, 1);
+        QVERIFY2(printed.contains(summary->field(1)->text()), qPrintable(printed.join(QLatin1Char(' '))));
+    }
+}
+
+void TestSummaryPrint::marginsLargerThanTheSheet_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QMarginsF>("margins"); // inches: left, top, right, bottom
+    QTest::newRow("7 in left and right, A4") << QPageSize::A4 << QMarginsF(7, 1, 7, 1);
+    QTest::newRow("6 in top and bottom, A5") << QPageSize::A5 << QMarginsF(0.5, 6, 0.5, 6);
+    QTest::newRow("a tenth of an inch left between, A4") << QPageSize::A4 << QMarginsF(4, 1, 4.17, 1);
+    QTest::newRow("all four 5 in, Letter") << QPageSize::Letter << QMarginsF(5, 5, 5, 5);
+}
+
+// Margins that leave no room for the page, as the print dialog's page setup
+// accepts them, give the page printed whole and upright within the sheet's
+// own printable area, and a word on the console.
+void TestSummaryPrint::marginsLargerThanTheSheet()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QMarginsF, margins);
+
+    Mainform *main = mainWindow();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(workedMatch[i]);
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(summary);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, pdf, paper);
+    QVERIFY(printer.setPageMargins(margins, QPageLayout::Inch));
+    const QRectF left = printer.pageLayout().paintRectPoints();
+    QVERIFY2(left.width() < 12 || left.height() < 12, "the margins leave room after all");
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("margins leave no room")));
+    const PrintedPage page = summary->printedPage();
+    QVERIFY(printPage(page, printer));
+    int pages = 0;
+    const QList<Word> words = printedWords(pdf, pages);
+    QCOMPARE(pages, 1);
+
+    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
+    QStringList printed;
+    for (const Word &word : words) {
+        QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
+        printed << word.text;
+    }
+    for (const PrintedPage::Text &text : page.texts) {
+        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
+    }
+    QVERIFY2(words.size() > 20, "printed too small to read back");
+
+    // Upright: the program's name, at the foot of the right column, reads
+    // left to right in the lower right quarter of what was printed.
+    QRectF ink;
+    for (const Word &word : words)
+        ink |= word.box;
+    const auto wordBox = [&words](const QString &text) {
+        const auto found = std::find_if(words.begin(), words.end(), [&text](const Word &w) { return w.text == text; });
+        return found == words.end() ? QRectF() : found->box;
+    };
+    const QRectF pelorin = wordBox(QStringLiteral("Pelorin"));
+    const QRectF varnel = wordBox(QStringLiteral("Varnel"));
+    QVERIFY(!pelorin.isNull() && !varnel.isNull());
+    QVERIFY2(pelorin.right() <= varnel.left(), "the words of a caption read right to left");
+    QVERIFY2(pelorin.top() > ink.center().y() && pelorin.left() > ink.center().x(),
+             "the foot of the page is not at its lower right");
 }
 
 QTEST_MAIN(TestSummaryPrint)

@@ -451,8 +451,7 @@ void TestMainform::menus()
     QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Pelorin"));
     QVERIFY(!mainWindow()->windowIcon().isNull());
 
-    // The captions as laid out, each with a mnemonic; the Edit menu and the
-    // keys overview are additions.
+    // Every menu and every item, in their order, each with one mnemonic.
     QStringList bar;
     QStringList mnemonics;
     for (QAction *menu : mainWindow()->menuBar()->actions()) {

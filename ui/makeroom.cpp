@@ -2,6 +2,7 @@
 #include "ui/makeroom.h"
 
 #include "ui/groupframe.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 
@@ -35,9 +36,7 @@ void insertRoom(QWidget *page, int x, int by)
 
 QRect textRect(const QLabel *label)
 {
-    const QRect room = label->contentsRect();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->pos());
+    return labelTextRect(label, label->contentsRect()).translated(label->pos());
 }
 
 void makeRoomBefore(QWidget *page, int x, const QList<QLabel *> &labels, int margin)

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -172,6 +173,12 @@ void typeInto(QLineEdit *box, const QString &text)
     box->selectAll();
     box->del();
     box->insert(text);
+}
+
+QString textWithoutMnemonic(const QString &text)
+{
+    static const QRegularExpression marked(QStringLiteral("&(.)"));
+    return QString(text).replace(marked, QStringLiteral("\\1"));
 }
 
 QStringList tabWalk(QWidget *window, int stops)

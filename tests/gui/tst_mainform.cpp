@@ -457,10 +457,10 @@ void TestMainform::menus()
     for (QAction *menu : mainWindow()->menuBar()->actions()) {
         QStringList items;
         for (QAction *item : menu->menu()->actions()) {
-            items << item->objectName() + QLatin1Char('=') + QString(item->text()).remove(QLatin1Char('&'));
+            items << item->objectName() + QLatin1Char('=') + textWithoutMnemonic(item->text());
             mnemonics << item->text();
         }
-        bar << menu->menu()->objectName() + QLatin1Char('=') + QString(menu->text()).remove(QLatin1Char('&'))
+        bar << menu->menu()->objectName() + QLatin1Char('=') + textWithoutMnemonic(menu->text())
                 + QLatin1Char(':') + items.join(',');
         mnemonics << menu->text();
     }

@@ -54,12 +54,6 @@ bool sameInBoth(const QString &language, const QString &english)
     return names.contains(english) || words.contains(language, english);
 }
 
-QString withoutMnemonic(QString text)
-{
-    static const QRegularExpression mark(QStringLiteral("&(?!&)"));
-    return text.remove(mark);
-}
-
 // Every text a window shows, by the name of what shows it.
 void collectTexts(const QWidget *window, QMap<QString, QString> &texts)
 {
@@ -136,7 +130,7 @@ void checkDialogTextsFit(const QDialog &dialog)
     for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
         if (!button->isVisible())
             continue;
-        const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+        const int needed = button->fontMetrics().horizontalAdvance(textWithoutMnemonic(button->text()));
         QVERIFY2(button->width() >= needed, qPrintable(button->text()));
     }
 }
@@ -326,11 +320,11 @@ void TestTranslations::textsFit()
         for (QAction *action : bar->actions()) {
             QVERIFY2(bar->rect().contains(bar->actionGeometry(action)), qPrintable(action->text()));
             QVERIFY(bar->actionGeometry(action).width()
-                    >= bar->fontMetrics().horizontalAdvance(withoutMnemonic(action->text())));
+                    >= bar->fontMetrics().horizontalAdvance(textWithoutMnemonic(action->text())));
             QMenu *menu = action->menu();
             menu->adjustSize();
             for (QAction *item : menu->actions()) {
-                const int needed = menu->fontMetrics().horizontalAdvance(withoutMnemonic(item->text()));
+                const int needed = menu->fontMetrics().horizontalAdvance(textWithoutMnemonic(item->text()));
                 QVERIFY2(menu->actionGeometry(item).width() >= needed, qPrintable(item->text()));
                 QVERIFY2(menu->rect().contains(menu->actionGeometry(item)), qPrintable(item->text()));
             }
@@ -451,7 +445,7 @@ void TestTranslations::standardDialogsSpeakTheLanguage()
         shownTitle = dialog.windowTitle();
         if (const auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
             if (const QPushButton *button = buttons->button(QDialogButtonBox::Cancel))
-                shownCancel = withoutMnemonic(button->text());
+                shownCancel = textWithoutMnemonic(button->text());
         }
         return int(QDialog::Rejected);
     });

@@ -160,6 +160,8 @@ private slots:
     void textsFit();
     void nothingOverlaps_data();
     void nothingOverlaps();
+    void mainWindowHoldsEverything_data();
+    void mainWindowHoldsEverything();
     void messagesTranslatedAndWhole_data();
     void messagesTranslatedAndWhole();
     void standardDialogsSpeakTheLanguage_data();
@@ -359,6 +361,54 @@ void TestTranslations::nothingOverlaps()
             QVERIFY2(!drawn[i].box.intersects(drawn[j].box) || oneCounter(drawn[i], drawn[j]),
                      qPrintable(drawn[i].name + QStringLiteral(" overlaps ") + drawn[j].name));
         }
+    }
+}
+
+void TestTranslations::mainWindowHoldsEverything_data()
+{
+    messagesTranslatedAndWhole_data();
+}
+
+// The main window grows with its longer texts, so its frames, captions and
+// counters stay on it: none reaches past its page, nor the page past the
+// window.
+void TestTranslations::mainWindowHoldsEverything()
+{
+    QFETCH(QString, language);
+    const Speaking speaking(language);
+    QWidget *root = openWindow(QStringLiteral("Mainform"));
+    QVERIFY(root);
+
+    const QWidget *page = mainWindow()->centralWidget();
+    const QRect pageInWindow(page->mapTo(root, QPoint()), page->size());
+    QVERIFY2(root->rect().contains(pageInWindow),
+             qPrintable(QStringLiteral("the page lies at %1,%2 %3x%4")
+                            .arg(pageInWindow.x())
+                            .arg(pageInWindow.y())
+                            .arg(pageInWindow.width())
+                            .arg(pageInWindow.height())));
+    const QList<Drawn> drawn = drawnControls(page);
+    QVERIFY(drawn.size() >= 3 * counterCount);
+    for (const Drawn &control : drawn) {
+        QVERIFY2(page->rect().contains(control.box),
+                 qPrintable(QStringLiteral("%1 lies at %2,%3 to %4,%5 on a page of %6x%7")
+                                .arg(control.name)
+                                .arg(control.box.left())
+                                .arg(control.box.top())
+                                .arg(control.box.right())
+                                .arg(control.box.bottom())
+                                .arg(page->width())
+                                .arg(page->height())));
+    }
+    const QList<GroupFrame *> frames = page->findChildren<GroupFrame *>();
+    QCOMPARE(frames.size(), 3);
+    for (const GroupFrame *frame : frames) {
+        const QRect box(frame->mapTo(page, QPoint()), frame->size());
+        QVERIFY2(page->rect().contains(box),
+                 qPrintable(QStringLiteral("%1 runs to %2 on a page %3 wide")
+                                .arg(frame->objectName())
+                                .arg(box.right())
+                                .arg(page->width())));
     }
 }
 

@@ -70,6 +70,9 @@ void WindowTest::init()
     Mainform *main = m_windows->mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
+    // Asked of the window system too: with no window manager on an X
+    // display, nothing else gives a new window the keyboard.
+    main->activateWindow();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
 }

@@ -346,17 +346,20 @@ void TestMainform::middleClickPastesOnlyIntoSummaryFields()
         QVERIFY(QTest::qWaitForWindowExposed(summary));
         box = summary->field(1);
     }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("This platform has no selection, so a middle click has nothing to paste; ctest runs this under X.");
     box->setText(QStringLiteral("12"));
     box->setCursorPosition(1);
-    QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("5"), QClipboard::Selection);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("5"));
 
     QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
     if (counter) {
         QCOMPARE(box->text(), QStringLiteral("12"));
         QCOMPARE(box->cursorPosition(), 1);
     } else {
-        QCOMPARE(box->text(), clipboard->supportsSelection() ? QStringLiteral("125") : QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("125"));
     }
 }
 
@@ -460,8 +463,8 @@ void TestMainform::menus()
             items << item->objectName() + QLatin1Char('=') + textWithoutMnemonic(item->text());
             mnemonics << item->text();
         }
-        bar << menu->menu()->objectName() + QLatin1Char('=') + textWithoutMnemonic(menu->text())
-                + QLatin1Char(':') + items.join(',');
+        bar << menu->menu()->objectName() + QLatin1Char('=') + textWithoutMnemonic(menu->text()) + QLatin1Char(':')
+                + items.join(',');
         mnemonics << menu->text();
     }
     QCOMPARE(bar,

@@ -388,7 +388,7 @@ void TestTranslations::mainWindowHoldsEverything()
                             .arg(pageInWindow.width())
                             .arg(pageInWindow.height())));
     const QList<Drawn> drawn = drawnControls(page);
-    QVERIFY(drawn.size() >= 3 * counterCount);
+    QVERIFY(drawn.size() >= qsizetype(3 * counterCount)); // each counter's caption, box and arrows
     for (const Drawn &control : drawn) {
         QVERIFY2(page->rect().contains(control.box),
                  qPrintable(QStringLiteral("%1 lies at %2,%3 to %4,%5 on a page of %6x%7")

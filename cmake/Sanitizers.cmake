@@ -10,17 +10,19 @@ option(PELORIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 
 set(PELORIN_TEST_ENVIRONMENT "")
 
+# The flags of every sanitized build: this one, and the fuzz targets' (fuzz/).
+set(PELORIN_SANITIZER_FLAGS
+    -fsanitize=address,undefined
+    -fno-sanitize-recover=all
+    -fno-omit-frame-pointer
+)
+
 if(PELORIN_SANITIZE)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         message(FATAL_ERROR "PELORIN_SANITIZE needs g++ or clang++")
     endif()
-    set(_pelorin_sanitize_flags
-        -fsanitize=address,undefined
-        -fno-sanitize-recover=all
-        -fno-omit-frame-pointer
-    )
-    add_compile_options(${_pelorin_sanitize_flags})
-    add_link_options(${_pelorin_sanitize_flags})
+    add_compile_options(${PELORIN_SANITIZER_FLAGS})
+    add_link_options(${PELORIN_SANITIZER_FLAGS})
 
     # halt_on_error and abort_on_error turn the first report into SIGABRT;
     # LeakSanitizer exits non-zero on any leak that is not suppressed.

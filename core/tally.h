@@ -154,7 +154,6 @@ class TallySheet
 public:
     Count operator[](CounterId id) const { return m_counts[static_cast<int>(id)]; }
     Count &operator[](CounterId id) { return m_counts[static_cast<int>(id)]; }
-    bool operator==(const TallySheet &) const = default;
 
 private:
     std::array<Count, counterCount> m_counts{};

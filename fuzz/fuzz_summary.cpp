@@ -1,6 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Builds tally sheets from arbitrary input and checks the summary page
-// against a separate model of the figures worked in plain int arithmetic.
+// Builds tally sheets from arbitrary input and checks the summary page for
+// what holds of every page, without a second copy of which counters make
+// which figure (the core tests pin whole pages for that):
+//
+// - Every count figure is a sum of counters, each taken once or not at all,
+//   so the page of a sheet is made of the pages of its counters alone.
+// - The serves are the eight counters of the service game; every rally
+//   counter is one point played, lost under Points Lost and won under
+//   Points Won; the points played are those won and those lost.
+// - Each percentage is the count before it taken of the serves: "-" with no
+//   serves, never negative for counts a box can give, at most 100 where that
+//   count is made of serves alone.
+// - A page is refused when a sum leaves the 16-bit range, and only then; for
+//   counts a box can give that is exactly when a figure's sum passes 32767,
+//   and the first such figure is named.
+// - Figures are written in the locale's digits, never grouped, and the
+//   program reads its own page back.
 //
 // The input is read as text: every run of digits, with an optional '-' right
 // before it, is one count, taken modulo 65536 as a 16-bit two's-complement
@@ -21,13 +36,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 using namespace pelorin;
 
 namespace {
 
 using Counts = std::array<int, counterCount>;
+
+// The page's figures that count, by number; the rest are percentages.
+constexpr int serves = 1;
+constexpr int played = 11;
+constexpr int won = 12;
+constexpr int lost = 13;
+
+// The counters by their place in reading order, as the frames group them.
+constexpr int serviceCounters[] = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr int lostCounters[] = {8, 9, 10};
+constexpr int wonCounters[] = {11, 12, 13};
 
 Counts decode(const std::uint8_t *data, std::size_t size)
 {
@@ -52,75 +77,17 @@ Counts decode(const std::uint8_t *data, std::size_t size)
     return counts;
 }
 
-// The page, figure by figure. A count figure adds its counters in reading
-// order; a percentage figure is the figure before it taken of figure 1.
-struct ModelFigure {
-    int number;
-    std::vector<int> terms; // counter indices; empty for a percentage
-};
-
-const std::vector<ModelFigure> &model()
+bool isCount(int number)
 {
-    enum { t1, t2, t3, t4, t5, t6, t7, T8, TG1, TG2, TG3, W1, W2, W3 };
-    static const std::vector<ModelFigure> figures = {
-        {1, {t1, t2, t3, t4, t5, t6, t7, T8}}, // serves
-        {2, {t1, t2, t5, t6}},                 // in
-        {3, {}},
-        {4, {t3, t7}}, // out
-        {5, {}},
-        {6, {t7}},     // double faults
-        {7, {t1, t5}}, // aces
-        {8, {}},
-        {9, {t3, t7}}, // faults
-        {10, {}},
-        {11, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}}, // played
-        {12, {t1, t5, W1, W2, W3}},                    // won
-        {13, {t7, TG1, TG2, TG3}},                     // lost
-        {14, {t7, TG1}},                               // enforced errors
-        {15, {}},
-        {16, {t1, t5, W2}}, // winners
-        {17, {}},
-    };
-    return figures;
+    return figureInfo(number).kind == FigureKind::Count;
 }
 
-struct Model {
-    int overflowFigure = 0;
-    std::array<int, figureCount + 1> value{}; // by figure number; counts only
-};
-
-Model work(const Counts &counts)
+SummaryPage pageOf(const Counts &counts)
 {
-    Model m;
-    for (const ModelFigure &figure : model()) {
-        if (figure.terms.empty())
-            continue;
-        int sum = 0;
-        for (int term : figure.terms) {
-            sum += counts[term];
-            if (sum < -32768 || sum > 32767) {
-                m.overflowFigure = figure.number;
-                return m;
-            }
-        }
-        m.value[figure.number] = sum;
-    }
-    return m;
-}
-
-// A whole number as the page writes it in the locale: its digits in the
-// locale's own, a minus only when below zero, never grouped.
-QString inDigitsOf(int value, const QLocale &locale)
-{
-    const char32_t zero = locale.zeroDigit().toUcs4().value(0);
-    QString digits;
-    int rest = value;
-    do {
-        const char32_t digit = zero + static_cast<char32_t>(std::abs(rest % 10));
-        digits.prepend(QString::fromUcs4(&digit, 1));
-        rest /= 10;
-    } while (rest != 0);
-    return value < 0 ? locale.negativeSign() + digits : digits;
+    TallySheet sheet;
+    for (int i = 0; i < counterCount; ++i)
+        sheet[static_cast<CounterId>(i)] = static_cast<Count>(counts[i]);
+    return computeSummary(sheet);
 }
 
 [[noreturn]] void violated(const char *property, const Counts &counts, int number, const QString &text)
@@ -138,68 +105,186 @@ QString inDigitsOf(int value, const QLocale &locale)
             violated(#condition, counts, number, text); \
     } while (false)
 
-void check(const Counts &counts)
+// How often each count figure takes each counter, read from the pages of
+// the counters alone: once or not at all, and as the groups say.
+using Terms = std::array<std::array<int, counterCount>, figureCount + 1>; // by figure number
+
+Terms termsOfThePage()
 {
-    static const QLocale locales[] = {QLocale::c(), QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("ar_EG")),
-                                      QLocale(QStringLiteral("fa_IR"))};
-
-    TallySheet sheet;
-    for (int i = 0; i < counterCount; ++i)
-        sheet[static_cast<CounterId>(i)] = static_cast<Count>(counts[i]);
-
-    const SummaryPage page = computeSummary(sheet);
-    const Model expected = work(counts);
-    int number = 0;
+    Terms terms{};
     QString text;
+    for (int counter = 0; counter < counterCount; ++counter) {
+        Counts counts{};
+        counts[counter] = 1;
+        const SummaryPage page = pageOf(counts);
+        int number = 0;
+        PROPERTY(page.ok());
+        for (number = 1; number <= figureCount; ++number) {
+            if (!isCount(number))
+                continue;
+            const int taken = page.figures[number - 1].count;
+            PROPERTY(taken == 0 || taken == 1);
+            terms[number][counter] = taken;
+        }
+    }
+    Counts counts{};
+    int number = serves;
+    for (int counter = 0; counter < counterCount; ++counter) {
+        const bool service =
+            std::find(std::begin(serviceCounters), std::end(serviceCounters), counter) != std::end(serviceCounters);
+        PROPERTY(terms[serves][counter] == (service ? 1 : 0));
+    }
+    number = played;
+    for (int counter = 0; counter < counterCount; ++counter)
+        PROPERTY(terms[played][counter] == terms[won][counter] + terms[lost][counter]);
+    for (int counter : lostCounters)
+        PROPERTY(terms[played][counter] == 1 && terms[lost][counter] == 1);
+    for (int counter : wonCounters)
+        PROPERTY(terms[played][counter] == 1 && terms[won][counter] == 1);
+    for (number = 1; number <= figureCount; ++number) {
+        const auto taken = std::count(terms[number].begin(), terms[number].end(), 1);
+        // Every count figure counts something; every percentage follows one.
+        PROPERTY(isCount(number) ? taken > 0 : number > 1 && isCount(number - 1));
+    }
+    return terms;
+}
 
-    PROPERTY(page.overflowFigure == expected.overflowFigure);
-    if (!page.ok()) {
-        PROPERTY(page.overflowFigure >= 1 && page.overflowFigure <= figureCount);
+const Terms &terms()
+{
+    static const Terms read = termsOfThePage();
+    return read;
+}
+
+// A whole number as the page writes it in the locale: its digits in the
+// locale's own, a minus only when below zero, never grouped.
+QString inDigitsOf(int value, const QLocale &locale)
+{
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0);
+    QString digits;
+    int rest = value;
+    do {
+        const char32_t digit = zero + static_cast<char32_t>(std::abs(rest % 10));
+        digits.prepend(QString::fromUcs4(&digit, 1));
+        rest /= 10;
+    } while (rest != 0);
+    return value < 0 ? locale.negativeSign() + digits : digits;
+}
+
+bool fits(long sum)
+{
+    return sum >= -32768 && sum <= 32767;
+}
+
+// The figure's sum over the sheet, and the sums of its positive and of its
+// negative terms, the furthest any order of adding them can go.
+struct Sum {
+    long exact = 0;
+    long up = 0;
+    long down = 0;
+};
+
+Sum sumOf(int number, const Counts &counts)
+{
+    Sum sum;
+    for (int counter = 0; counter < counterCount; ++counter) {
+        const long term = long(terms()[number][counter]) * counts[counter];
+        sum.exact += term;
+        (term > 0 ? sum.up : sum.down) += term;
+    }
+    return sum;
+}
+
+void checkRefusal(const Counts &counts, const SummaryPage &page)
+{
+    const bool boxCounts = std::all_of(counts.begin(), counts.end(), [](int c) { return c >= 0; });
+    QString text;
+    int firstPassing = 0;
+    for (int number = 1; number <= figureCount && firstPassing == 0; ++number) {
+        if (isCount(number) && !fits(sumOf(number, counts).exact))
+            firstPassing = number;
+    }
+    int number = page.overflowFigure;
+    if (boxCounts)
+        PROPERTY(page.overflowFigure == firstPassing);
+    if (page.ok()) {
+        PROPERTY(firstPassing == 0);
         return;
     }
+    PROPERTY(page.overflowFigure >= 1 && page.overflowFigure <= figureCount && isCount(page.overflowFigure));
+    // Some order of adding the named figure's terms leaves the range, and
+    // every figure before it fits.
+    const Sum named = sumOf(page.overflowFigure, counts);
+    PROPERTY(!fits(named.up) || !fits(named.down));
+    PROPERTY(firstPassing == 0 || firstPassing >= page.overflowFigure);
+}
 
-    const int serves = expected.value[1];
-    for (const ModelFigure &figure : model()) {
-        number = figure.number;
-        text.clear();
-        const Figure &shown = page.figures[number - 1];
-        if (!figure.terms.empty()) {
-            PROPERTY(shown.kind == FigureKind::Count && figureInfo(number).kind == FigureKind::Count);
-            PROPERTY(shown.count == expected.value[number]);
-            for (const QLocale &locale : locales) {
-                text = figureText(shown, locale);
-                PROPERTY(text == inDigitsOf(expected.value[number], locale));
-            }
-            continue;
-        }
+// The plain digits, a decimal comma, Arabic-Indic and Persian digits.
+const std::array<QLocale, 4> &locales()
+{
+    static const std::array<QLocale, 4> chosen{QLocale::c(), QLocale(QStringLiteral("de_DE")),
+                                               QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("fa_IR"))};
+    return chosen;
+}
 
-        PROPERTY(shown.kind == FigureKind::Percentage && figureInfo(number).kind == FigureKind::Percentage);
-        PROPERTY(shown.percentage.has_value() == (serves != 0));
-        const long double exact = serves == 0 ? 0.0L : 100.0L * expected.value[number - 1] / serves;
-        // No negative zero, not even before it is written out.
-        PROPERTY(serves == 0 || std::signbit(*shown.percentage) == (exact < 0));
-        for (const QLocale &locale : locales) {
-            text = figureText(shown, locale);
-            PROPERTY((text == QStringLiteral("-")) == (serves == 0));
-            if (serves == 0)
-                continue;
-            PROPERTY(!text.contains(QLatin1Char('e'), Qt::CaseInsensitive));
-            PROPERTY(!text.contains(locale.exponential(), Qt::CaseInsensitive));
-            PROPERTY(!text.contains(locale.groupSeparator()));
-            PROPERTY(text.startsWith(locale.negativeSign()) == (exact < 0));
-            // The page's digits are the locale's, and the program reads its
-            // own page back.
-            const bool plainDigits =
-                std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
-            PROPERTY(plainDigits == (locale.zeroDigit() == QStringLiteral("0")));
-            const std::optional<double> read = readNumber(text, locale);
-            PROPERTY(read.has_value());
-            PROPERTY(std::fabs(static_cast<long double>(*read) - exact) <= 1e-13L * std::fabs(exact));
-        }
+void checkCount(const Counts &counts, const Figure &shown, int number)
+{
+    QString text;
+    PROPERTY(shown.kind == FigureKind::Count);
+    PROPERTY(shown.count == sumOf(number, counts).exact);
+    for (const QLocale &locale : locales()) {
+        text = figureText(shown, locale);
+        PROPERTY(text == inDigitsOf(shown.count, locale));
     }
+}
 
-    number = 11;
-    PROPERTY(page.figures[10].count == page.figures[11].count + page.figures[12].count);
+void checkPercentage(const Counts &counts, const SummaryPage &page, int number)
+{
+    const Figure &shown = page.figures[number - 1];
+    const int ofServes = page.figures[serves - 1].count;
+    const int counted = page.figures[number - 2].count;
+    const bool boxCounts = std::all_of(counts.begin(), counts.end(), [](int c) { return c >= 0; });
+    const auto &countedTerms = terms()[number - 1];
+    const bool servesAlone = std::all_of(countedTerms.begin() + serviceCounterCount, countedTerms.end(),
+                                         [](int taken) { return taken == 0; });
+    QString text;
+    PROPERTY(shown.kind == FigureKind::Percentage);
+    PROPERTY(shown.percentage.has_value() == (ofServes != 0));
+    const long double exact = ofServes == 0 ? 0.0L : 100.0L * counted / ofServes;
+    // No negative zero, not even before it is written out.
+    PROPERTY(ofServes == 0 || std::signbit(*shown.percentage) == (exact < 0));
+    PROPERTY(!boxCounts || ofServes == 0 || (*shown.percentage >= 0 && (!servesAlone || *shown.percentage <= 100)));
+    for (const QLocale &locale : locales()) {
+        text = figureText(shown, locale);
+        PROPERTY((text == QStringLiteral("-")) == (ofServes == 0));
+        if (ofServes == 0)
+            continue;
+        PROPERTY(!text.contains(QLatin1Char('e'), Qt::CaseInsensitive));
+        PROPERTY(!text.contains(locale.exponential(), Qt::CaseInsensitive));
+        PROPERTY(!text.contains(locale.groupSeparator()));
+        PROPERTY(text.startsWith(locale.negativeSign()) == (exact < 0));
+        // The page's digits are the locale's, and the program reads its
+        // own page back.
+        const bool plainDigits =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 0x80; });
+        PROPERTY(plainDigits == (locale.zeroDigit() == QStringLiteral("0")));
+        const std::optional<double> read = readNumber(text, locale);
+        PROPERTY(read.has_value());
+        PROPERTY(std::fabs(static_cast<long double>(*read) - exact) <= 1e-13L * std::fabs(exact));
+    }
+}
+
+void check(const Counts &counts)
+{
+    const SummaryPage page = pageOf(counts);
+    checkRefusal(counts, page);
+    if (!page.ok())
+        return;
+    for (int number = 1; number <= figureCount; ++number) {
+        if (isCount(number))
+            checkCount(counts, page.figures[number - 1], number);
+        else
+            checkPercentage(counts, page, number);
+    }
 }
 
 } // namespace

@@ -551,12 +551,25 @@ void TestReadCount::showsInvisibleCharacters()
     QCOMPARE(visibleText(text), shown);
 }
 
+// The windows find each counter's box and arrows by name, and View Summary
+// reads the service game's counters first, as one run.
 void TestReadCount::counterTable()
 {
-    QCOMPARE(counterInfo(CounterId::T8).box, "T8");
-    QCOMPARE(counterInfo(CounterId::W2).arrows, "SW3");
-    QCOMPARE(counterInfo(CounterId::W3).arrows, "SW4");
-    QCOMPARE(QString::fromLatin1(counterInfo(CounterId::W3).caption), QStringLiteral("Misc. "));
+    QSet<QString> names;
+    for (const CounterInfo &info : counters) {
+        for (const char *name : {info.box, info.arrows}) {
+            QVERIFY2(!QString::fromLatin1(name).isEmpty(), info.caption);
+            QVERIFY2(!names.contains(QString::fromLatin1(name)), name);
+            names.insert(QString::fromLatin1(name));
+        }
+        QVERIFY2(!counterCaption(info).trimmed().isEmpty(), info.box);
+        const bool service = int(info.id) < serviceCounterCount;
+        QCOMPARE(info.group == CounterGroup::ServiceGame, service);
+        if (int(info.id) > 0) // each group's counters one run, the groups in their order
+            QVERIFY2(info.group >= counterInfo(CounterId(int(info.id) - 1)).group, info.box);
+    }
+    QCOMPARE(names.size(), 2 * counterCount);
+
     QCOMPARE(groupCaption(CounterGroup::PointsLost), QStringLiteral("Points Lost      (not including serve)"));
     QCOMPARE(groupCaption(CounterGroup::PointsWon), QStringLiteral("Points Won      (not including serve)"));
     QCOMPARE(groupCaption(CounterGroup::ServiceGame), QStringLiteral("Service Game"));

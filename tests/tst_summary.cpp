@@ -44,6 +44,8 @@ private slots:
 
     void pages_data();
     void pages();
+    void eachCounterAlone_data();
+    void eachCounterAlone() { pages(); }
     void overflow_data();
     void overflow();
     void serviceHalfAlone_data();
@@ -101,6 +103,44 @@ void TestSummary::pages_data()
     QTest::newRow("largest serve total") << QList<int>{32767}
                                          << QStringList{"32767", "32767", "100",   "0", "0", "0", "32767", "100", "0",
                                                         "0",     "32767", "32767", "0", "0", "0", "32767", "100"};
+}
+
+// Two of one counter and nothing else: the page shows where each counter
+// counts, as its caption and its frame say.
+void TestSummary::eachCounterAlone_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("texts");
+
+    const auto twoOf = [](int counter) {
+        QList<int> counts(counterCount, 0);
+        counts[counter] = 2;
+        return counts;
+    };
+    const QStringList ace{"2", "2", "100", "0", "0", "0", "2", "100", "0", "0", "2", "2", "0", "0", "0", "2", "100"};
+    const QStringList goodServe{"2", "2", "100", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    const QStringList let{"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    const QStringList lostOtherwise{"0", "0", "-", "0", "-", "0", "0", "-", "0",
+                                    "-", "2", "0", "2", "0", "-", "0", "-"};
+    const QStringList wonOtherwise{"0", "0", "-", "0", "-", "0", "0", "-", "0", "-", "2", "2", "0", "0", "-", "0", "-"};
+    QTest::newRow("t1, 1st serve aces") << twoOf(0) << ace;
+    QTest::newRow("t2, 1st serve good") << twoOf(1) << goodServe;
+    QTest::newRow("t3, 1st serve faults") << twoOf(2) << QStringList{"2",   "0", "0", "2", "100", "0", "0", "0", "2",
+                                                                     "100", "0", "0", "0", "0",   "0", "0", "0"};
+    QTest::newRow("t4, 1st serve lets") << twoOf(3) << let;
+    QTest::newRow("t5, 2nd serve aces") << twoOf(4) << ace;
+    QTest::newRow("t6, 2nd serve good") << twoOf(5) << goodServe;
+    QTest::newRow("t7, 2nd serve faults") << twoOf(6) << QStringList{"2",   "0", "0", "2", "100", "2",   "0", "0", "2",
+                                                                     "100", "2", "0", "2", "2",   "100", "0", "0"};
+    QTest::newRow("T8, 2nd serve lets") << twoOf(7) << let;
+    QTest::newRow("TG1, enforced error") << twoOf(8) << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0",
+                                                                    "-", "2", "0", "2", "2", "-", "0", "-"};
+    QTest::newRow("TG2, opponent's winner") << twoOf(9) << lostOtherwise;
+    QTest::newRow("TG3, lost otherwise") << twoOf(10) << lostOtherwise;
+    QTest::newRow("W1, opponent's error") << twoOf(11) << wonOtherwise;
+    QTest::newRow("W2, winner") << twoOf(12) << QStringList{"0", "0", "-", "0", "-", "0", "0", "-", "0",
+                                                            "-", "2", "2", "0", "0", "-", "2", "-"};
+    QTest::newRow("W3, won otherwise") << twoOf(13) << wonOtherwise;
 }
 
 void TestSummary::pages()

@@ -35,10 +35,8 @@ BoxHighlight::BoxHighlight(QLineEdit *box)
 void BoxHighlight::flash()
 {
     if (!isLit()) {
-        m_ownPalette = m_box->testAttribute(Qt::WA_SetPalette);
-        m_saved = m_box->palette();
-        QPalette lit = m_saved;
-        lit.setColor(QPalette::Base, highlightTint(m_saved));
+        QPalette lit = m_box->palette();
+        lit.setColor(QPalette::Base, highlightTint(lit));
         m_box->setPalette(lit);
     }
     m_timer.start();
@@ -46,9 +44,9 @@ void BoxHighlight::flash()
 
 void BoxHighlight::fade()
 {
-    // A box that took its colours from the window takes them from it again,
-    // the scheme's latest included.
-    m_box->setPalette(m_ownPalette ? m_saved : QPalette());
+    // The box takes its colours from the window again, the scheme's latest
+    // included.
+    m_box->setPalette(QPalette());
 }
 
 } // namespace pelorin

@@ -32,8 +32,6 @@ private:
 
     QLineEdit *m_box;
     QTimer m_timer;
-    bool m_ownPalette = false; // the box had a palette of its own before
-    QPalette m_saved;
 };
 
 // The highlight colour laid over the box's ground, as strongly as still

@@ -54,7 +54,7 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
     // Placed before it is shown, so that its window is made where it shows:
-    // moved once shown, assistive tools were left told the old place.
+    // a window moved once shown leaves assistive tools with its old place.
     centreOnScreen();
 }
 

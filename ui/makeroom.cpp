@@ -2,6 +2,7 @@
 #include "ui/makeroom.h"
 
 #include "ui/groupframe.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 
@@ -9,13 +10,11 @@
 
 namespace pelorin {
 
-QRect textRect(const QLabel *label)
-{
-    const QRect room = label->contentsRect();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(room, flags, label->text()).translated(label->pos());
-}
+namespace {
 
+// Opens a column `by` pixels wide at x down the whole page: what starts at
+// or right of x moves right, what reaches x from the left grows, and the
+// page grows with them.
 void insertRoom(QWidget *page, int x, int by)
 {
     if (by <= 0)
@@ -31,6 +30,13 @@ void insertRoom(QWidget *page, int x, int by)
         child->setGeometry(box);
     }
     page->setMinimumWidth(page->minimumWidth() + by);
+}
+
+} // namespace
+
+QRect textRect(const QLabel *label)
+{
+    return labelTextRect(label, label->contentsRect()).translated(label->pos());
 }
 
 void makeRoomBefore(QWidget *page, int x, const QList<QLabel *> &labels, int margin)

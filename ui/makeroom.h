@@ -17,11 +17,6 @@ namespace pelorin {
 // The rectangle the text of a label covers, in the label's parent.
 QRect textRect(const QLabel *label);
 
-// Opens a column `by` pixels wide at x down the whole page: what starts at
-// or right of x moves right, what reaches x from the left grows, and the
-// page grows with them.
-void insertRoom(QWidget *page, int x, int by);
-
 // Makes room so that the text of each label, all of them on the page or on
 // a frame of it, ends `margin` pixels short of x.
 void makeRoomBefore(QWidget *page, int x, const QList<QLabel *> &labels, int margin);

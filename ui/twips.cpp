@@ -15,13 +15,17 @@ namespace {
 QSize textExtent(const QLabel *label, int width)
 {
     const QMargins margins = label->contentsMargins();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QRect room(0, 0, width - margins.left() - margins.right(), 0x3fffffff);
-    const QSize text = label->fontMetrics().boundingRect(room, flags, label->text()).size();
-    return text.grownBy(margins);
+    return labelTextRect(label, room).size().grownBy(margins);
 }
 
 } // namespace
+
+QRect labelTextRect(const QLabel *label, const QRect &room)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics().boundingRect(room, flags, label->text());
+}
 
 QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize)
 {

@@ -33,6 +33,10 @@ constexpr QPoint twips(const QPoint &point)
 // the window's size.
 QWidget *addClientArea(QMainWindow *window, const QSize &twipsSize);
 
+// Where a label's text lies when laid out in the room given, in the label's
+// coordinates: wrapped and aligned as the label draws it.
+QRect labelTextRect(const QLabel *label, const QRect &room);
+
 // Puts a label at its place. A substitute font can be wider than the one the
 // layout was measured with, and a clipped caption is of no use to anyone, so
 // a label whose text does not fit grows to it from the same top-left corner:

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -82,6 +83,9 @@ void WindowTest::init()
     Mainform *main = m_windows->mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
+    // Asked of the window system too: with no window manager on an X
+    // display, nothing else gives a new window the keyboard.
+    main->activateWindow();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
 }
@@ -185,6 +189,12 @@ void typeInto(QLineEdit *box, const QString &text)
     box->selectAll();
     box->del();
     box->insert(text);
+}
+
+QString textWithoutMnemonic(const QString &text)
+{
+    static const QRegularExpression marked(QStringLiteral("&(.)"));
+    return QString(text).replace(marked, QStringLiteral("\\1"));
 }
 
 QStringList tabWalk(QWidget *window, int stops)

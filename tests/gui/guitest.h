@@ -108,6 +108,10 @@ QByteArray runTool(const QString &program, const QStringList &arguments, const c
 // Replaces what the box holds, as typing it would.
 void typeInto(QLineEdit *box, const QString &text);
 
+// A menu item's or a button's text as it reads: without the & that marks
+// its mnemonic, a doubled && reading as one &.
+QString textWithoutMnemonic(const QString &text);
+
 // The objectNames of the widgets the keyboard focus visits in a window, from
 // where it starts when the window is activated, one Tab at a time.
 QStringList tabWalk(QWidget *window, int stops);

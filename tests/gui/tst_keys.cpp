@@ -77,11 +77,6 @@ QString describe(const QList<Shown> &all)
     return parts.isEmpty() ? QStringLiteral("untouched") : parts.join(QLatin1Char(' '));
 }
 
-QString withoutMnemonic(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
 } // namespace
 
 class TestKeys : public WindowTest
@@ -109,7 +104,6 @@ private slots:
     void changedBoxLightsUp_data();
     void changedBoxLightsUp();
     void arrowsReportTheirKey();
-    void destroyedWhileTyping();
 };
 
 void TestKeys::pointsToCounts_data()
@@ -364,17 +358,17 @@ void TestKeys::undoNamesTheStep()
     QVERIFY(!redo->isEnabled());
 
     press(keyOf(QStringLiteral("t3")));
-    QCOMPARE(withoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
+    QCOMPARE(textWithoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
 
     // Typing, not yet committed, becomes the step Ctrl+Z takes back.
     mainWindow()->box(TG2)->setFocus();
     typeKeys(QStringLiteral("7.5"));
     press(Qt::CTRL | Qt::Key_Z);
     QCOMPARE(mainWindow()->box(TG2)->text(), QString());
-    QCOMPARE(withoutMnemonic(redo->text()), QStringLiteral("Redo Opponent's Winner typed \u201c7.5\u201d"));
-    QCOMPARE(withoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
+    QCOMPARE(textWithoutMnemonic(redo->text()), QStringLiteral("Redo Opponent's Winner typed \u201c7.5\u201d"));
+    QCOMPARE(textWithoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
     press(Qt::CTRL | Qt::Key_Z);
-    QCOMPARE(withoutMnemonic(redo->text()), QStringLiteral("Redo 1st Serve Faults +1"));
+    QCOMPARE(textWithoutMnemonic(redo->text()), QStringLiteral("Redo 1st Serve Faults +1"));
     QVERIFY(!undo->isEnabled());
 }
 
@@ -507,19 +501,6 @@ void TestKeys::arrowsReportTheirKey()
         QCOMPARE(mainWindow()->box(info.id)->text(), QStringLiteral("1"));
     }
     QCOMPARE(keys.size(), counterCount);
-}
-
-// The box loses the focus as the window is destroyed (at the program's end
-// with the window still open), when the history is gone already: nothing
-// may be committed then. The sanitizer build sees any use of what is gone.
-void TestKeys::destroyedWhileTyping()
-{
-    mainWindow()->box(t2)->setFocus();
-    typeKeys(QStringLiteral("5"));
-    QPointer<Mainform> main = mainWindow();
-    QCOMPARE(QApplication::focusWidget(), main->box(t2));
-    delete main.data();
-    QVERIFY(!main);
 }
 
 QTEST_MAIN(TestKeys)

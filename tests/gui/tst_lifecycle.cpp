@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTranslator>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace pelorin;
@@ -32,6 +34,7 @@ private slots:
     void closingTheMainWindowLeavesTheSummary();
     void exitClosesEverything();
     void closedWindowComesBackEmpty();
+    void destroyedWithTypingInABox();
 
 private:
     void startMainWindow();
@@ -51,6 +54,27 @@ void runEndOfProgramCheck()
 {
     QCoreApplication::sendPostedEvents();
 }
+
+// Counts how often the program looks up a text of its main window or a
+// counter's caption, as naming an undo step does.
+class TextLookups : public QTranslator
+{
+public:
+    TextLookups() { QCoreApplication::installTranslator(this); }
+    ~TextLookups() override { QCoreApplication::removeTranslator(this); }
+    TextLookups(const TextLookups &) = delete;
+    TextLookups &operator=(const TextLookups &) = delete;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *, const char *, int) const override
+    {
+        if (qstrcmp(context, "pelorin::Mainform") == 0 || qstrcmp(context, "Counter") == 0)
+            ++count;
+        return {};
+    }
+
+    mutable int count = 0;
+};
 
 } // namespace
 
@@ -157,6 +181,29 @@ void TestLifecycle::closedWindowComesBackEmpty()
     QCOMPARE(second->arrows(CounterId::t2)->value(), 0);
     QCOMPARE(second->box(CounterId::t2)->text(), QString());
     QCOMPARE(mainWindow(), second); // one instance only
+}
+
+// The window goes (the program ends with it open) while a box holds typing
+// not yet committed. The focus leaves the box only once the window's own
+// destructor has run: no step may be made, nor named, of what is gone then.
+void TestLifecycle::destroyedWithTypingInABox()
+{
+    startMainWindow();
+    QPointer<Mainform> main = mainWindow();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QLineEdit *box = main->box(CounterId::t2);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(main->history()->count(), 0);
+
+    QSignalSpy steps(main->history(), &QUndoStack::indexChanged);
+    const TextLookups lookups;
+    delete main.data();
+    QVERIFY(!main);
+    QCOMPARE(steps.count(), 0);
+    QCOMPARE(lookups.count, 0); // no step named either
 }
 
 QTEST_MAIN(TestLifecycle)

@@ -378,17 +378,20 @@ void TestMainform::middleClickPastesOnlyIntoSummaryFields()
         QVERIFY(QTest::qWaitForWindowExposed(summary));
         box = summary->field(1);
     }
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("This platform has no selection, so a middle click has nothing to paste; ctest runs this under X.");
     box->setText(QStringLiteral("12"));
     box->setCursorPosition(1);
-    QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("5"), QClipboard::Selection);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("5"));
 
     QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
     if (counter) {
         QCOMPARE(box->text(), QStringLiteral("12"));
         QCOMPARE(box->cursorPosition(), 1);
     } else {
-        QCOMPARE(box->text(), clipboard->supportsSelection() ? QStringLiteral("125") : QStringLiteral("12"));
+        QCOMPARE(box->text(), QStringLiteral("125"));
     }
 }
 
@@ -483,18 +486,17 @@ void TestMainform::menus()
     QCOMPARE(mainWindow()->windowTitle(), QStringLiteral("Pelorin"));
     QVERIFY(!mainWindow()->windowIcon().isNull());
 
-    // The captions as laid out, each with a mnemonic; the Edit menu and the
-    // keys overview are additions.
+    // Every menu and every item, in their order, each with one mnemonic.
     QStringList bar;
     QStringList mnemonics;
     for (QAction *menu : mainWindow()->menuBar()->actions()) {
         QStringList items;
         for (QAction *item : menu->menu()->actions()) {
-            items << item->objectName() + QLatin1Char('=') + QString(item->text()).remove(QLatin1Char('&'));
+            items << item->objectName() + QLatin1Char('=') + textWithoutMnemonic(item->text());
             mnemonics << item->text();
         }
-        bar << menu->menu()->objectName() + QLatin1Char('=') + QString(menu->text()).remove(QLatin1Char('&'))
-                + QLatin1Char(':') + items.join(',');
+        bar << menu->menu()->objectName() + QLatin1Char('=') + textWithoutMnemonic(menu->text()) + QLatin1Char(':')
+                + items.join(',');
         mnemonics << menu->text();
     }
     QCOMPARE(bar,

@@ -54,12 +54,6 @@ bool sameInBoth(const QString &language, const QString &english)
     return names.contains(english) || words.contains(language, english);
 }
 
-QString withoutMnemonic(QString text)
-{
-    static const QRegularExpression mark(QStringLiteral("&(?!&)"));
-    return text.remove(mark);
-}
-
 // Every text a window shows, by the name of what shows it.
 void collectTexts(const QWidget *window, QMap<QString, QString> &texts)
 {
@@ -136,7 +130,7 @@ void checkDialogTextsFit(const QDialog &dialog)
     for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
         if (!button->isVisible())
             continue;
-        const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+        const int needed = button->fontMetrics().horizontalAdvance(textWithoutMnemonic(button->text()));
         QVERIFY2(button->width() >= needed, qPrintable(button->text()));
     }
 }
@@ -166,6 +160,8 @@ private slots:
     void textsFit();
     void nothingOverlaps_data();
     void nothingOverlaps();
+    void mainWindowHoldsEverything_data();
+    void mainWindowHoldsEverything();
     void messagesTranslatedAndWhole_data();
     void messagesTranslatedAndWhole();
     void standardDialogsSpeakTheLanguage_data();
@@ -326,11 +322,11 @@ void TestTranslations::textsFit()
         for (QAction *action : bar->actions()) {
             QVERIFY2(bar->rect().contains(bar->actionGeometry(action)), qPrintable(action->text()));
             QVERIFY(bar->actionGeometry(action).width()
-                    >= bar->fontMetrics().horizontalAdvance(withoutMnemonic(action->text())));
+                    >= bar->fontMetrics().horizontalAdvance(textWithoutMnemonic(action->text())));
             QMenu *menu = action->menu();
             menu->adjustSize();
             for (QAction *item : menu->actions()) {
-                const int needed = menu->fontMetrics().horizontalAdvance(withoutMnemonic(item->text()));
+                const int needed = menu->fontMetrics().horizontalAdvance(textWithoutMnemonic(item->text()));
                 QVERIFY2(menu->actionGeometry(item).width() >= needed, qPrintable(item->text()));
                 QVERIFY2(menu->rect().contains(menu->actionGeometry(item)), qPrintable(item->text()));
             }
@@ -365,6 +361,54 @@ void TestTranslations::nothingOverlaps()
             QVERIFY2(!drawn[i].box.intersects(drawn[j].box) || oneCounter(drawn[i], drawn[j]),
                      qPrintable(drawn[i].name + QStringLiteral(" overlaps ") + drawn[j].name));
         }
+    }
+}
+
+void TestTranslations::mainWindowHoldsEverything_data()
+{
+    messagesTranslatedAndWhole_data();
+}
+
+// The main window grows with its longer texts, so its frames, captions and
+// counters stay on it: none reaches past its page, nor the page past the
+// window.
+void TestTranslations::mainWindowHoldsEverything()
+{
+    QFETCH(QString, language);
+    const Speaking speaking(language);
+    QWidget *root = openWindow(QStringLiteral("Mainform"));
+    QVERIFY(root);
+
+    const QWidget *page = mainWindow()->centralWidget();
+    const QRect pageInWindow(page->mapTo(root, QPoint()), page->size());
+    QVERIFY2(root->rect().contains(pageInWindow),
+             qPrintable(QStringLiteral("the page lies at %1,%2 %3x%4")
+                            .arg(pageInWindow.x())
+                            .arg(pageInWindow.y())
+                            .arg(pageInWindow.width())
+                            .arg(pageInWindow.height())));
+    const QList<Drawn> drawn = drawnControls(page);
+    QVERIFY(drawn.size() >= qsizetype(3 * counterCount)); // each counter's caption, box and arrows
+    for (const Drawn &control : drawn) {
+        QVERIFY2(page->rect().contains(control.box),
+                 qPrintable(QStringLiteral("%1 lies at %2,%3 to %4,%5 on a page of %6x%7")
+                                .arg(control.name)
+                                .arg(control.box.left())
+                                .arg(control.box.top())
+                                .arg(control.box.right())
+                                .arg(control.box.bottom())
+                                .arg(page->width())
+                                .arg(page->height())));
+    }
+    const QList<GroupFrame *> frames = page->findChildren<GroupFrame *>();
+    QCOMPARE(frames.size(), 3);
+    for (const GroupFrame *frame : frames) {
+        const QRect box(frame->mapTo(page, QPoint()), frame->size());
+        QVERIFY2(page->rect().contains(box),
+                 qPrintable(QStringLiteral("%1 runs to %2 on a page %3 wide")
+                                .arg(frame->objectName())
+                                .arg(box.right())
+                                .arg(page->width())));
     }
 }
 
@@ -451,7 +495,7 @@ void TestTranslations::standardDialogsSpeakTheLanguage()
         shownTitle = dialog.windowTitle();
         if (const auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
             if (const QPushButton *button = buttons->button(QDialogButtonBox::Cancel))
-                shownCancel = withoutMnemonic(button->text());
+                shownCancel = textWithoutMnemonic(button->text());
         }
         return int(QDialog::Rejected);
     });

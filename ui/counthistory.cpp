@@ -80,18 +80,38 @@ void CountHistory::watch(CounterId id, const Counter &counter)
     counter.box->installEventFilter(this);
 }
 
-QAction *CountHistory::createUndoAction(QObject *parent) const
+// The stack's own actions, which name the step and follow whether there is
+// one; each commits what was typed before it takes a step.
+QAction *CountHistory::createUndoAction(QObject *parent)
 {
     //: Edit menu. The & marks the key that chooses it in the open menu; it
     //: must not be one of the counting keys' letters. A step's name follows.
-    return m_stack->createUndoAction(parent, tr("U&ndo"));
+    QAction *undo = m_stack->createUndoAction(parent, tr("U&ndo"));
+    disconnect(undo, &QAction::triggered, m_stack, &QUndoStack::undo);
+    connect(undo, &QAction::triggered, this, &CountHistory::undo);
+    return undo;
 }
 
-QAction *CountHistory::createRedoAction(QObject *parent) const
+QAction *CountHistory::createRedoAction(QObject *parent)
 {
     //: Edit menu. The & marks the key that chooses it in the open menu; it
     //: must not be one of the counting keys' letters. A step's name follows.
-    return m_stack->createRedoAction(parent, tr("&Redo"));
+    QAction *redo = m_stack->createRedoAction(parent, tr("&Redo"));
+    disconnect(redo, &QAction::triggered, m_stack, &QUndoStack::redo);
+    connect(redo, &QAction::triggered, this, &CountHistory::redo);
+    return redo;
+}
+
+void CountHistory::undo()
+{
+    commit();
+    m_stack->undo();
+}
+
+void CountHistory::redo()
+{
+    commit();
+    m_stack->redo();
 }
 
 void CountHistory::commit()

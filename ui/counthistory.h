@@ -42,8 +42,10 @@ public:
     void watch(CounterId id, const Counter &counter);
 
     QUndoStack *stack() const { return m_stack; }
-    QAction *createUndoAction(QObject *parent) const;
-    QAction *createRedoAction(QObject *parent) const;
+    QAction *createUndoAction(QObject *parent);
+    QAction *createRedoAction(QObject *parent);
+    void undo();
+    void redo();
 
     // Every counter that differs from what the history last left of it
     // becomes a step, in reading order; a counter held down waits for the end

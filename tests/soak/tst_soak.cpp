@@ -627,6 +627,9 @@ void TestSoak::randomActions()
                 model.box[i] = QString::number(start);
                 model.commit();
             }
+            // The press commits first: a count typed into the box is where
+            // the hold starts.
+            model.commit();
             const bool up = highest || random.chance(300);
             const int steps = random.between(1, 5); // the press's own step, then the repeats
             const int target = std::clamp(model.spin[i] + (up ? -steps : steps), 0, 32767);

@@ -125,15 +125,19 @@ void CountBox::dropEvent(QDropEvent *event)
 void CountBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    // The counts' history in place of the box's own undo.
-    const std::pair<const char *, QAction *> history[] = {{"edit-undo", m_undo}, {"edit-redo", m_redo}};
-    for (const auto &[name, replacement] : history) {
-        QAction *own = menu->findChild<QAction *>(QString::fromLatin1(name));
-        if (!own)
+    // The counts' history in place of the box's own undo. The menu ties its
+    // items to the box's slots, by name or by pointer.
+    for (QAction *action : menu->actions()) {
+        const bool undo = disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))
+            || disconnect(action, &QAction::triggered, this, &QLineEdit::undo);
+        const bool redo = !undo
+            && (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))
+                || disconnect(action, &QAction::triggered, this, &QLineEdit::redo));
+        if (!undo && !redo)
             continue;
-        if (replacement)
-            menu->insertAction(own, replacement);
-        menu->removeAction(own);
+        if (QAction *history = undo ? m_undo : m_redo)
+            menu->insertAction(action, history);
+        menu->removeAction(action);
     }
     // The menu's Paste, like the key, brings in only what can be seen. The
     // menu ties its Paste to the box's paste slot by name.

@@ -184,6 +184,22 @@ QByteArray runTool(const QString &program, const QStringList &arguments, const c
     return tool.readAllStandardOutput();
 }
 
+void press(QKeyCombination key)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        const auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c), Qt::NoModifier);
+    }
+}
+
 void typeInto(QLineEdit *box, const QString &text)
 {
     box->selectAll();

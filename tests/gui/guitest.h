@@ -105,6 +105,14 @@ void clickArrow(SpinArrows *arrows, SpinArrows::Arrow arrow);
 // then empty.
 QByteArray runTool(const QString &program, const QStringList &arguments, const char *package);
 
+// Keys pressed as the user presses them: to an open menu, else to whatever
+// has the focus.
+void press(QKeyCombination key);
+
+// Typing text character by character into whatever has the focus, as a
+// keyboard of the locale would, non-Latin characters included.
+void typeKeys(const QString &text);
+
 // Replaces what the box holds, as typing it would.
 void typeInto(QLineEdit *box, const QString &text);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
+#include "ui/countingkeys.h"
 #include "ui/form2.h"
 #include "ui/frmsplash.h"
 #include "ui/mainform.h"
+#include "ui/spinarrows.h"
 #include "ui/windows.h"
 
 #include <QAccessible>
@@ -95,6 +97,7 @@ private slots:
     void menuItemsAnnounceTheirTexts();
     void titleWindowReadsOut();
     void titleWindowToldWhereItShows();
+    void arrowsReportTheirKey();
 };
 
 void TestAccessibility::countersAnnounceTheirCaptions()
@@ -182,6 +185,40 @@ void TestAccessibility::titleWindowToldWhereItShows()
     QCOMPARE(shown.center(), splash->screen()->geometry().center());
     QCOMPARE(told.place, shown);
     QCOMPARE(QAccessible::queryAccessibleInterface(splash)->rect(), shown);
+}
+
+// Assistive technology reads each counter's key as the key binding of its
+// arrows' increase action, and of nothing else, and every counter has a key
+// of its own. The accelerator stays empty: AT-SPI announces it for every
+// action that has no binding of its own.
+void TestAccessibility::arrowsReportTheirKey()
+{
+    QAccessible::setActive(true);
+    QSet<QString> keys;
+    for (const CounterInfo &info : counters) {
+        SpinArrows *arrows = mainWindow()->arrows(info.id);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(arrows);
+        QVERIFY(node && node->actionInterface());
+        const QString key = countingKey(info.id).toString(QKeySequence::NativeText);
+        QCOMPARE(node->text(QAccessible::Accelerator), QString());
+        QAccessibleActionInterface *actions = node->actionInterface();
+        for (const QString &action : actions->actionNames()) {
+            const QStringList expected =
+                action == QAccessibleActionInterface::increaseAction() ? QStringList{key} : QStringList();
+            QCOMPARE(actions->keyBindingsForAction(action), expected);
+        }
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        QVERIFY2(arrows->toolTip().contains(key), qPrintable(arrows->toolTip()));
+        QVERIFY2(mainWindow()->box(info.id)->toolTip().contains(key), info.box);
+        keys.insert(key);
+
+        // Its increase action is the lower arrow.
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(mainWindow()->box(info.id)->text(), QStringLiteral("1"));
+    }
+    QCOMPARE(keys.size(), counterCount);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -9,6 +9,7 @@
 
 using namespace pelorin;
 using namespace pelorin::test;
+using enum CounterId;
 
 Q_DECLARE_METATYPE(pelorin::CounterId)
 
@@ -41,6 +42,8 @@ class TestBoxHighlight : public WindowTest
 private slots:
     void litBoxKeepsItsPlace_data();
     void litBoxKeepsItsPlace();
+    void changedBoxLightsUp_data();
+    void changedBoxLightsUp();
 };
 
 void TestBoxHighlight::litBoxKeepsItsPlace_data()
@@ -49,7 +52,7 @@ void TestBoxHighlight::litBoxKeepsItsPlace_data()
     QTest::addColumn<QString>("how");
     for (const CounterInfo &info : counters)
         QTest::addRow("%s, arrow", info.box) << info.id << "arrow";
-    QTest::newRow("W2, undo") << CounterId::W2 << "undo";
+    QTest::newRow("W2, undo") << W2 << "undo";
     QTest::newRow("t1, with the focus") << CounterId::t1 << "focus";
 }
 
@@ -82,6 +85,42 @@ void TestBoxHighlight::litBoxKeepsItsPlace()
 
     QTRY_VERIFY_WITH_TIMEOUT(!main->highlight(id)->isLit(), 2000);
     QCOMPARE(placesOf(main), before);
+}
+
+void TestBoxHighlight::changedBoxLightsUp_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("key") << "key";
+    QTest::newRow("click") << "click";
+    QTest::newRow("undo") << "undo";
+}
+
+// Briefly, in a colour of its own, and without moving.
+void TestBoxHighlight::changedBoxLightsUp()
+{
+    QFETCH(QString, how);
+    QLineEdit *box = mainWindow()->box(TG3);
+    const QRect place = box->geometry();
+    const QColor ground = box->palette().color(QPalette::Base);
+    if (how == "undo") {
+        mainWindow()->arrows(TG3)->setValue(2);
+        QTRY_VERIFY(!mainWindow()->highlight(TG3)->isLit());
+        mainWindow()->arrows(t1)->setFocus();
+        press(Qt::CTRL | Qt::Key_Z);
+    } else if (how == "key") {
+        press(Qt::Key_O);
+    } else {
+        clickArrow(mainWindow()->arrows(TG3), SpinArrows::Arrow::Down);
+    }
+    QVERIFY(mainWindow()->highlight(TG3)->isLit());
+    QVERIFY(box->palette().color(QPalette::Base) != ground);
+    for (const CounterInfo &info : counters) {
+        if (info.id != TG3)
+            QVERIFY2(!mainWindow()->highlight(info.id)->isLit(), info.box);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow()->highlight(TG3)->isLit(), 2000);
+    QCOMPARE(box->palette().color(QPalette::Base), ground);
+    QCOMPARE(box->geometry(), place);
 }
 
 QTEST_MAIN(TestBoxHighlight)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A counter's box on its own, away from the main window and its history.
 #include "ui/countbox.h"
+#include "ui/twips.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@ class TestCountBox : public QObject
     Q_OBJECT
 
 private slots:
+    void countsShowWhole_data();
+    void countsShowWhole();
     void pasteIsAStepOfItsOwn_data();
     void pasteIsAStepOfItsOwn();
 };
@@ -33,7 +36,7 @@ void TestCountBox::pasteIsAStepOfItsOwn_data()
                                          << QStringList{"123", "12", "1", ""};
 }
 
-// Its own undo, as its context menu or QLineEdit::undo reach it, takes the
+// Its own undo, as QLineEdit::undo reaches it, takes the
 // typing after a paste, the paste and the typing before it back one by one,
 // and redo brings them back in turn.
 void TestCountBox::pasteIsAStepOfItsOwn()
@@ -68,6 +71,35 @@ void TestCountBox::pasteIsAStepOfItsOwn()
     }
     redone << QString();
     QCOMPARE(redone, steps);
+}
+
+void TestCountBox::countsShowWhole_data()
+{
+    QTest::addColumn<QString>("count");
+    for (const char *count : {"0", "7", "99", "888", "1000", "8888", "11111", "20000", "32767"})
+        QTest::newRow(count) << QString::fromLatin1(count);
+}
+
+// At the main window's box size, whatever the screen's scale, every count
+// shows from its first digit to its last: the text does not scroll.
+void TestCountBox::countsShowWhole()
+{
+    QFETCH(QString, count);
+    CountBox box;
+    box.resize(twips(0, 0, 375, 285).size());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.grab(); // the box scrolls its text as it paints
+    const int start = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+
+    box.setText(count);
+    box.setCursorPosition(int(count.size()));
+    box.grab();
+    const int end = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int width = QFontMetrics(box.font()).horizontalAdvance(count);
+    QVERIFY2(end - start >= width - 1, qPrintable(QStringLiteral("%1 px of %2 shown").arg(end - start).arg(width)));
+    QVERIFY2(end < box.width(), qPrintable(QStringLiteral("ends at %1 in a box %2 wide").arg(end).arg(box.width())));
+    QVERIFY2(QFontInfo(box.font()).pixelSize() >= 6, "too small to read");
 }
 
 QTEST_MAIN(TestCountBox)

@@ -31,16 +31,6 @@ constexpr Letter letters[] = {
     {TG3, Qt::Key_O, "O"}, {W1, Qt::Key_J, "J"}, {W2, Qt::Key_K, "K"}, {W3, Qt::Key_L, "L"},
 };
 
-// A key pressed and let go where the keyboard is now: an open menu, else
-// the focus widget.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::activePopupWidget();
-    if (!target)
-        target = QApplication::focusWidget();
-    QTest::keyClick(target, key, modifiers);
-}
-
 QStringList boxTexts(const Mainform *main)
 {
     QStringList texts;
@@ -164,7 +154,7 @@ void TestKeyRouter::countingKeyClosesAnyMenu()
 // Alt with a letter keeps its menu meaning, counting letters included.
 void TestKeyRouter::altStillOpensTheMenus()
 {
-    press(Qt::Key_F, Qt::AltModifier);
+    press(Qt::ALT | Qt::Key_F);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("file"));
     press(Qt::Key_Escape);

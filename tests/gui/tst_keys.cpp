@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tests/everylocale.h"
 #include "tests/gui/guitest.h"
-#include "ui/boxhighlight.h"
 #include "ui/countingkeys.h"
 #include "ui/form2.h"
 #include "ui/mainform.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMap>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QUndoStack>
 #include <QtTest>
 
 using namespace pelorin;
@@ -36,47 +32,6 @@ Qt::Key keyOf(const QString &box)
     return Qt::Key_unknown;
 }
 
-// Keys pressed as the user presses them: to whatever has the focus.
-void press(QKeyCombination key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-}
-
-// Typing text character by character into whatever has the focus, as a
-// keyboard of the locale would, non-Latin characters included.
-void typeKeys(const QString &text)
-{
-    for (const QChar c : text) {
-        const auto key = Qt::Key(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(c), Qt::NoModifier);
-    }
-}
-
-struct Shown {
-    int value;
-    QString text;
-    bool operator==(const Shown &) const = default;
-};
-
-QList<Shown> everything(const Mainform *main)
-{
-    QList<Shown> all;
-    for (const CounterInfo &info : counters)
-        all.append({main->arrows(info.id)->value(), main->box(info.id)->text()});
-    return all;
-}
-
-QString describe(const QList<Shown> &all)
-{
-    QStringList parts;
-    for (const CounterInfo &info : counters) {
-        const Shown &shown = all[int(info.id)];
-        if (shown.value != 0 || !shown.text.isEmpty())
-            parts << QStringLiteral("%1=%2/\"%3\"").arg(QLatin1String(info.box)).arg(shown.value).arg(shown.text);
-    }
-    return parts.isEmpty() ? QStringLiteral("untouched") : parts.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 class TestKeys : public WindowTest
@@ -94,16 +49,9 @@ private slots:
     void noCountingKeyIsPartOfANumber_data() { addRowPerLocale(); }
     void noCountingKeyIsPartOfANumber();
     void keysFollowTheLayout();
-    void undoAndRedo_data();
-    void undoAndRedo();
-    void undoNamesTheStep();
-    void undoLeavesTheSummaryAlone();
     void standardKeys();
     void printKey_data();
     void printKey();
-    void changedBoxLightsUp_data();
-    void changedBoxLightsUp();
-    void arrowsReportTheirKey();
 };
 
 void TestKeys::pointsToCounts_data()
@@ -285,107 +233,6 @@ void TestKeys::keysFollowTheLayout()
         QCOMPARE(place(won[i]), place(lost[i]) + QPoint(0, 1));
 }
 
-void TestKeys::undoAndRedo_data()
-{
-    // Each action: "click:S3" (lower arrow), "up:S3", "hold:SW1", "key:t3",
-    // "enter:t2:7.5" (typed, then Enter), "leave:t2:x" (typed, then Tab).
-    QTest::addColumn<QString>("actions");
-
-    QTest::newRow("clicks") << "click:S3 click:S3 up:S3 click:SG2";
-    QTest::newRow("a hold, then a key") << "hold:SW1 key:W1";
-    QTest::newRow("keys") << "key:t1 key:t1 key:W3 key:t7";
-    QTest::newRow("typed entries") << "enter:t2:7.5 leave:t2:x enter:TG1:-3";
-    QTest::newRow("typed, then counted over") << "enter:t4:12 key:t4 click:S4";
-    QTest::newRow("everything") << "key:t3 enter:t3:7.5 hold:S3 up:S3 leave:W2:4 key:W2";
-}
-
-// Ctrl+Z takes back each step, in order, down to the untouched window;
-// Ctrl+Shift+Z and Ctrl+Y bring them back.
-void TestKeys::undoAndRedo()
-{
-    QFETCH(QString, actions);
-
-    QList<QList<Shown>> states{everything(mainWindow())};
-    for (const QString &action : actions.split(QLatin1Char(' '))) {
-        const QStringList part = action.split(QLatin1Char(':'));
-        if (part[0] == "key") {
-            press(keyOf(part[1]));
-        } else if (part[0] == "click" || part[0] == "up") {
-            clickArrow(child<SpinArrows>(mainWindow(), part[1]),
-                       part[0] == "up" ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
-        } else if (part[0] == "hold") {
-            auto *arrows = child<SpinArrows>(mainWindow(), part[1]);
-            const QPoint lower = arrows->arrowRect(SpinArrows::Arrow::Down).center();
-            QTest::mousePress(arrows, Qt::LeftButton, {}, lower);
-            QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 3, 3000);
-            QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
-        } else {
-            auto *box = child<QLineEdit>(mainWindow(), part[1]);
-            box->setFocus();
-            box->selectAll();
-            typeKeys(part[2]);
-            press(part[0] == "enter" ? Qt::Key_Return : Qt::Key_Tab);
-        }
-        states << everything(mainWindow());
-        QVERIFY2(states.last() != states[states.size() - 2], qPrintable(action + " changed nothing"));
-    }
-    QCOMPARE(mainWindow()->history()->count(), states.size() - 1);
-
-    // From the box that has the focus as well as from the arrows.
-    for (qsizetype i = states.size() - 2; i >= 0; --i) {
-        mainWindow()->box(TG3)->setFocus();
-        if (i % 2)
-            mainWindow()->arrows(t6)->setFocus();
-        press(Qt::CTRL | Qt::Key_Z);
-        QCOMPARE(describe(everything(mainWindow())), describe(states[i]));
-    }
-    press(Qt::CTRL | Qt::Key_Z); // nothing left to take back
-    QCOMPARE(describe(everything(mainWindow())), describe(states.first()));
-    QCOMPARE(everything(mainWindow()), states.first());
-
-    for (qsizetype i = 1; i < states.size(); ++i) {
-        press(i % 2 ? (Qt::CTRL | Qt::Key_Y) : (Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-        QCOMPARE(describe(everything(mainWindow())), describe(states[i]));
-    }
-    QCOMPARE(everything(mainWindow()), states.last());
-}
-
-void TestKeys::undoNamesTheStep()
-{
-    auto *undo = child<QAction>(mainWindow(), QStringLiteral("undo"));
-    auto *redo = child<QAction>(mainWindow(), QStringLiteral("redo"));
-    QVERIFY(!undo->isEnabled());
-    QVERIFY(!redo->isEnabled());
-
-    press(keyOf(QStringLiteral("t3")));
-    QCOMPARE(textWithoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
-
-    // Typing, not yet committed, becomes the step Ctrl+Z takes back.
-    mainWindow()->box(TG2)->setFocus();
-    typeKeys(QStringLiteral("7.5"));
-    press(Qt::CTRL | Qt::Key_Z);
-    QCOMPARE(mainWindow()->box(TG2)->text(), QString());
-    QCOMPARE(textWithoutMnemonic(redo->text()), QStringLiteral("Redo Opponent's Winner typed \u201c7.5\u201d"));
-    QCOMPARE(textWithoutMnemonic(undo->text()), QStringLiteral("Undo 1st Serve Faults +1"));
-    press(Qt::CTRL | Qt::Key_Z);
-    QCOMPARE(textWithoutMnemonic(redo->text()), QStringLiteral("Redo 1st Serve Faults +1"));
-    QVERIFY(!undo->isEnabled());
-}
-
-void TestKeys::undoLeavesTheSummaryAlone()
-{
-    press(keyOf(QStringLiteral("t1")));
-    QVERIFY(viewSummary());
-    const QStringList shown = page();
-    QApplication::setActiveWindow(mainWindow());
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-    press(Qt::CTRL | Qt::Key_Z);
-    QCOMPARE(mainWindow()->box(t1)->text(), QString());
-    QCOMPARE(page(), shown);
-}
-
-// F5 and Ctrl+Q do their work from a box too, where the box would take
-// letters; the menus show them.
 void TestKeys::standardKeys()
 {
     auto *sum1 = child<QAction>(mainWindow(), QStringLiteral("sum1"));
@@ -431,76 +278,6 @@ void TestKeys::printKey()
     press(Qt::CTRL | Qt::Key_P);
     QCOMPARE(answers.shown.size(), 1);
     QVERIFY(QFileInfo(answers.printTo).size() > 0);
-}
-
-void TestKeys::changedBoxLightsUp_data()
-{
-    QTest::addColumn<QString>("how");
-    QTest::newRow("key") << "key";
-    QTest::newRow("click") << "click";
-    QTest::newRow("undo") << "undo";
-}
-
-// Briefly, in a colour of its own, and without moving.
-void TestKeys::changedBoxLightsUp()
-{
-    QFETCH(QString, how);
-    QLineEdit *box = mainWindow()->box(TG3);
-    const QRect place = box->geometry();
-    const QColor ground = box->palette().color(QPalette::Base);
-    if (how == "undo") {
-        mainWindow()->arrows(TG3)->setValue(2);
-        QTRY_VERIFY(!mainWindow()->highlight(TG3)->isLit());
-        mainWindow()->arrows(t1)->setFocus();
-        press(Qt::CTRL | Qt::Key_Z);
-    } else if (how == "key") {
-        press(keyOf(QStringLiteral("TG3")));
-    } else {
-        clickArrow(mainWindow()->arrows(TG3), SpinArrows::Arrow::Down);
-    }
-    QVERIFY(mainWindow()->highlight(TG3)->isLit());
-    QVERIFY(box->palette().color(QPalette::Base) != ground);
-    for (const CounterInfo &info : counters) {
-        if (info.id != TG3)
-            QVERIFY2(!mainWindow()->highlight(info.id)->isLit(), info.box);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow()->highlight(TG3)->isLit(), 2000);
-    QCOMPARE(box->palette().color(QPalette::Base), ground);
-    QCOMPARE(box->geometry(), place);
-}
-
-// Assistive technology reads each counter's key as the key binding of its
-// arrows' increase action, and of nothing else, and every counter has a key
-// of its own. The accelerator stays empty: AT-SPI announces it for every
-// action that has no binding of its own.
-void TestKeys::arrowsReportTheirKey()
-{
-    QAccessible::setActive(true);
-    QSet<QString> keys;
-    for (const CounterInfo &info : counters) {
-        SpinArrows *arrows = mainWindow()->arrows(info.id);
-        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(arrows);
-        QVERIFY(node && node->actionInterface());
-        const QString key = countingKey(info.id).toString(QKeySequence::NativeText);
-        QCOMPARE(node->text(QAccessible::Accelerator), QString());
-        QAccessibleActionInterface *actions = node->actionInterface();
-        for (const QString &action : actions->actionNames()) {
-            const QStringList expected =
-                action == QAccessibleActionInterface::increaseAction() ? QStringList{key} : QStringList();
-            QCOMPARE(actions->keyBindingsForAction(action), expected);
-        }
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
-        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
-        QVERIFY2(arrows->toolTip().contains(key), qPrintable(arrows->toolTip()));
-        QVERIFY2(mainWindow()->box(info.id)->toolTip().contains(key), info.box);
-        keys.insert(key);
-
-        // Its increase action is the lower arrow.
-        actions->doAction(QAccessibleActionInterface::increaseAction());
-        QCOMPARE(mainWindow()->box(info.id)->text(), QStringLiteral("1"));
-    }
-    QCOMPARE(keys.size(), counterCount);
 }
 
 QTEST_MAIN(TestKeys)

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
+#include "tests/expectedpages.h"
 #include "tests/gui/guitest.h"
-#include "ui/countingkeys.h"
 #include "ui/form2.h"
 #include "ui/mainform.h"
 #include "ui/windows.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -18,9 +20,12 @@
 #include <cmath>
 #include <deque>
 #include <initializer_list>
-#include <memory>
+#include <map>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace pelorin;
@@ -28,15 +33,48 @@ using namespace pelorin::test;
 
 // QVERIFY2 builds its message even when the check holds; these messages
 // are costly and may only be built once something is wrong.
-#define SOAK_CHECK(condition, message) \
-    do {                               \
-        if (!(condition))              \
-            QFAIL(message);            \
+#define SOAK_CHECK(soak, condition, why)         \
+    do {                                         \
+        if (!(condition))                        \
+            QFAIL(qPrintable((soak).fail(why))); \
     } while (false)
 
 namespace {
 
-constexpr int boxLimit = 32767; // QLineEdit's own maxLength
+constexpr int boxLimit = 32767; // QLineEdit's own maxLength, and the largest count
+
+// The counting keys in the counters' reading order, as the README's tables
+// give them: the first serve's aces, good serves, faults and lets, the
+// second serve's, then the points lost and the points won.
+constexpr std::string_view countingLetters = "SDFGXCVBUIOJKL";
+static_assert(countingLetters.size() == counterCount);
+
+Qt::Key countingKey(int counter)
+{
+    return Qt::Key(countingLetters[std::size_t(counter)]);
+}
+
+// The counter whose counting key a typed character is, or -1.
+int countedBy(QChar c)
+{
+    if (c.unicode() > 127)
+        return -1;
+    const std::size_t at = countingLetters.find(char(c.toUpper().unicode()));
+    return at == std::string_view::npos ? -1 : int(at);
+}
+
+// What a box takes of a text: what can be seen. Direction marks, zero-width
+// spaces, NUL and the like go; blanks stay.
+QString visible(const QString &text)
+{
+    std::u32string kept;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if ((category != QChar::Other_Format && category != QChar::Other_Control) || QChar::isSpace(c))
+            kept += c;
+    }
+    return QString::fromUcs4(kept.data(), qsizetype(kept.size()));
+}
 
 enum class Read { Ok, NotANumber, TooLarge };
 
@@ -48,20 +86,14 @@ struct Reading {
 
 Reading readBox(const QString &text)
 {
-    // Invisible format and control characters are no part of what is read.
-    QString visible;
-    for (const QChar c : text) {
-        const bool invisible = c.category() == QChar::Other_Format || c.category() == QChar::Other_Control;
-        if (!invisible || c.isSpace())
-            visible += c;
-    }
-    if (visible.trimmed().isEmpty())
+    const QString seen = visible(text);
+    if (seen.trimmed().isEmpty())
         return {0, Read::Ok, true};
     // Digits of any one decimal system read as their values; two systems
     // in one count are no number.
     QString trimmed;
     char32_t zero = 0;
-    for (const char32_t c : visible.trimmed().toUcs4()) {
+    for (const char32_t c : seen.trimmed().toUcs4()) {
         if (QChar::category(c) != QChar::Number_DecimalDigit) {
             trimmed += QString::fromUcs4(&c, 1);
             continue;
@@ -83,10 +115,12 @@ Reading readBox(const QString &text)
     if (!ok || std::isnan(value) || std::isinf(value))
         return {0, Read::NotANumber};
     const double rounded = std::nearbyint(std::fabs(value)); // the default mode rounds half to even
-    if (rounded > 32767)
+    if (rounded > boxLimit)
         return {0, Read::TooLarge};
     return {int(rounded), Read::Ok};
 }
+
+using Counts = std::array<int, counterCount>;
 
 // One step of the undo history: a counter's arrows and box before and after.
 struct Step {
@@ -98,22 +132,24 @@ struct Step {
 };
 
 // What the windows should hold, kept with nothing but plain arithmetic so
-// that a fault in the program's own reading or totals cannot hide in it.
+// that a fault in the program's own reading or history cannot hide in it.
+// It knows no formula of the summary page: it keeps the pages it saw.
 struct Model {
-    std::array<int, counterCount> spin{};
+    Counts spin{};
     std::array<QString, counterCount> box;
-    std::optional<QStringList> page; // no summary window when empty
+    std::optional<QStringList> page;     // no summary window when empty
+    std::map<Counts, QStringList> pages; // every page View Summary made, by the counts it read
 
     // The history: a step for every counter that differs from what the last
     // step left of it, taken in reading order whenever something commits
     // (an arrow's action, a key, a change of the spin value, the focus
     // leaving a box, View Summary, Undo and Redo). A typed entry that reads
     // as a count becomes the spin value as it is committed.
-    std::array<int, counterCount> committedSpin{};
+    Counts committedSpin{};
     std::array<QString, counterCount> committedBox;
     std::vector<Step> steps;
     std::size_t done = 0; // steps not undone
-    int focusBox = 0;     // the box the main window's focus is in, -1 for none; t1 at start
+    int focusBox = 0;     // the box the main window's focus is in, -1 for none; the first at start
 
     void commit()
     {
@@ -141,19 +177,36 @@ struct Model {
         focusBox = nowBox;
     }
 
-    // An arrow's action that steps counter i by one, as an arrow or a key does.
-    void step(int i, int by)
+    // Where counter i's arrows stand after a run of steps: never below 0,
+    // never above the largest count.
+    int stepped(int i, int by, int times) const { return std::clamp(spin[i] + by * times, 0, boxLimit); }
+
+    // An arrow's run of steps on counter i, by 1 (down) or -1 (up): what was
+    // typed commits first, the arrows write their count into the box, and the
+    // whole run is one step of the history.
+    void arrowSteps(int i, int by, int times)
     {
         commit();
-        const int next = std::clamp(spin[i] + by, 0, 32767);
+        const int next = stepped(i, by, times);
         if (next != spin[i]) {
             spin[i] = next;
             box[i] = QString::number(next);
-            commit();
         }
+        commit();
     }
 
-    void set(int i, int spinValue, const QString &text)
+    // One click on an arrow, one arrow key, one counting key.
+    void arrowStep(int i, int by) { arrowSteps(i, by, 1); }
+
+    // The arrows set from outside, as after a long session: the box follows.
+    void setArrows(int i, int value)
+    {
+        spin[i] = value;
+        box[i] = QString::number(value);
+        commit();
+    }
+
+    void restore(int i, int spinValue, const QString &text)
     {
         spin[i] = committedSpin[i] = spinValue;
         box[i] = committedBox[i] = text;
@@ -168,7 +221,7 @@ struct Model {
         if (done == 0)
             return false;
         const Step &last = steps[--done];
-        set(last.counter, last.spinBefore, last.boxBefore);
+        restore(last.counter, last.spinBefore, last.boxBefore);
         return true;
     }
 
@@ -179,87 +232,10 @@ struct Model {
         if (done == steps.size())
             return false;
         const Step &next = steps[done++];
-        set(next.counter, next.spinAfter, next.boxAfter);
+        restore(next.counter, next.spinAfter, next.boxAfter);
         return true;
     }
 };
-
-// The counter whose counting key a typed character is, or -1.
-int countedBy(QChar c)
-{
-    for (int i = 0; i < counterCount; ++i) {
-        if (c.toUpper() == QChar(countingKeys[i]))
-            return i;
-    }
-    return -1;
-}
-
-struct Expected {
-    QStringList page;    // when both the others are unset
-    int badCounter = -1; // index into the counter table
-    Read badReading = Read::Ok;
-    int overflowFigure = 0; // 1..17
-};
-
-// Index of each counter in the table, as the sums below name them.
-enum : int { t1, t2, t3, t4, t5, t6, t7, T8, TG1, TG2, TG3, W1, W2, W3 };
-
-std::optional<int> sumOf(const std::array<int, counterCount> &c, std::initializer_list<int> terms)
-{
-    int sum = 0;
-    for (int term : terms) {
-        sum += c[term];
-        if (sum < -32768 || sum > 32767)
-            return std::nullopt;
-    }
-    return sum;
-}
-
-Expected expectSummary(const Model &model)
-{
-    Expected out;
-    std::array<int, counterCount> c{};
-    auto read = [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            const Reading r = readBox(model.box[i]);
-            if (r.result != Read::Ok) {
-                out.badCounter = i;
-                out.badReading = r.result;
-                return false;
-            }
-            c[i] = r.value;
-        }
-        return true;
-    };
-    auto total = [&](int figure, std::initializer_list<int> terms, int &into) {
-        const auto sum = sumOf(c, terms);
-        if (!sum) {
-            out.overflowFigure = figure;
-            return false;
-        }
-        into = *sum;
-        return true;
-    };
-
-    int serves = 0, in = 0, outServes = 0, aces = 0, faults = 0;
-    if (!read(0, 8) || !total(1, {t1, t2, t3, t4, t5, t6, t7, T8}, serves) || !total(2, {t1, t2, t5, t6}, in)
-        || !total(4, {t3, t7}, outServes) || !total(7, {t1, t5}, aces) || !total(9, {t3, t7}, faults))
-        return out;
-    int played = 0, won = 0, lost = 0, enforced = 0, winners = 0;
-    if (!read(8, 14) || !total(11, {t1, t5, t7, TG1, TG2, TG3, W1, W2, W3}, played)
-        || !total(12, {t1, t5, W1, W2, W3}, won) || !total(13, {t7, TG1, TG2, TG3}, lost)
-        || !total(14, {t7, TG1}, enforced) || !total(16, {t1, t5, W2}, winners))
-        return out;
-
-    auto pct = [serves](int n) {
-        return serves == 0 ? QStringLiteral("-") : QString::number(double(n) / double(serves) * 100.0, 'g', 15);
-    };
-    auto num = [](int n) { return QString::number(n); };
-    out.page = QStringList{num(serves), num(in),       pct(in),       num(outServes), pct(outServes), num(c[t7]),
-                           num(aces),   pct(aces),     num(faults),   pct(faults),    num(played),    num(won),
-                           num(lost),   num(enforced), pct(enforced), num(winners),   pct(winners)};
-    return out;
-}
 
 // A long text in a message: its head and its length.
 QString brief(const QString &text)
@@ -277,45 +253,139 @@ QString briefList(const QStringList &texts)
     return parts.join(QLatin1Char(' '));
 }
 
-// What the soak does at each step, and how often, by weight. An action on the summary window, drawn while none is open,
-// opens one with View Summary instead.
-enum class Action {
-    Click,        // a click on an arrow
-    KeyOnArrows,  // Up, Down, Page Up or Page Down on a focused counter
-    KeyInBox,     // the same keys in a focused box, where they step nothing
-    Paste,        // typing or pasting over a box in one go
-    TypeKeys,     // typing over a box key by key
-    Hold,         // an arrow held down long enough to run far
-    Mend,         // after a warning: mending the box at fault, or the largest count
-    ViewSummary,  // File, View Summary
-    EditFigure,   // typing over a figure of the page
-    CloseSummary, // closing the summary window
-    Print,        // Print, Print: now and then, it is slow
-    CountKey,     // a counter's key, with the focus on a box or on arrows
-    Undo,         // Ctrl+Z, or Edit, Undo
-    Redo,         // Ctrl+Shift+Z or Ctrl+Y, or Edit, Redo
-};
-
-struct Weighted {
-    Action action;
-    int weight;
-    bool onSummary; // needs the summary window
-};
-
-constexpr Weighted actionMix[] = {
-    {Action::Click, 250, false},      {Action::KeyOnArrows, 150, false}, {Action::KeyInBox, 20, false},
-    {Action::Paste, 260, false},      {Action::TypeKeys, 30, false},     {Action::Hold, 5, false},
-    {Action::Mend, 75, false},        {Action::ViewSummary, 100, false}, {Action::EditFigure, 60, true},
-    {Action::CloseSummary, 38, true}, {Action::Print, 2, true},          {Action::CountKey, 90, false},
-    {Action::Undo, 50, false},        {Action::Redo, 30, false},
-};
-
-constexpr int totalWeight()
+// The caption of a counter or a figure as a warning quotes it.
+QString quoted(const char *caption)
 {
-    int total = 0;
-    for (const Weighted &entry : actionMix)
-        total += entry.weight;
-    return total;
+    return QLatin1Char('"') + QString::fromLatin1(caption).trimmed() + QLatin1Char('"');
+}
+
+// The first eight counters are the serves: the first and the second serve's
+// aces, good serves, faults and lets.
+constexpr int serveCounters = 8;
+
+// What View Summary finds in the boxes, as the model reads them.
+struct BoxReadings {
+    Counts count{};
+    int firstBad = -1; // the first box, in reading order, that holds no count
+    Read why = Read::Ok;
+    qint64 readSum = 0; // every count that reads, added up
+    qint64 serves = 0;  // the serve counters' counts, added up
+};
+
+BoxReadings readBoxes(const Model &model)
+{
+    BoxReadings read;
+    for (int i = 0; i < counterCount; ++i) {
+        const Reading reading = readBox(model.box[i]);
+        if (reading.result != Read::Ok) {
+            if (read.firstBad < 0) {
+                read.firstBad = i;
+                read.why = reading.result;
+            }
+            continue;
+        }
+        read.count[i] = reading.value;
+        read.readSum += reading.value;
+        if (i < serveCounters)
+            read.serves += reading.value;
+    }
+    return read;
+}
+
+// Figures by their number on the page. Each percentage gives the count just
+// above it as a share of all serves, in percent.
+constexpr int percentageFigures[] = {3, 5, 8, 10, 15, 17};
+
+bool isPercentage(int figure)
+{
+    return std::find(std::begin(percentageFigures), std::end(percentageFigures), figure) != std::end(percentageFigures);
+}
+
+// Figures that count a part of what another one counts, as their captions
+// say: {part, whole}.
+constexpr std::pair<int, int> partOf[] = {
+    {2, 1},   // serves in are serves
+    {4, 1},   // serves out are serves
+    {9, 1},   // faults are serves
+    {7, 2},   // aces are serves in
+    {6, 4},   // double faults are serves out
+    {6, 9},   // double faults are faults
+    {7, 16},  // aces are winners
+    {6, 14},  // a double fault is the player's own error
+    {14, 13}, // the player's own errors lose points
+    {16, 12}, // winners win points
+};
+
+// The pages the suite knows by heart.
+const QStringList *knownPage(const Counts &counts)
+{
+    if (std::all_of(counts.begin(), counts.end(), [](int count) { return count == 0; }))
+        return &nothingCountedPage;
+    if (std::equal(counts.begin(), counts.end(), workedMatch.begin(), workedMatch.end()))
+        return &workedMatchPage;
+    return nullptr;
+}
+
+// What is wrong with a page that View Summary made from these counts, judged
+// by what its figures mean rather than by working them out again; empty when
+// nothing is.
+QString pageFault(const QStringList &page, const BoxReadings &read, const std::map<Counts, QStringList> &seen)
+{
+    if (page.size() != figureCount)
+        return QStringLiteral("%1 figures on the page").arg(page.size());
+    std::array<qint64, figureCount + 1> count{}; // by figure number
+    for (int figure = 1; figure <= figureCount; ++figure) {
+        if (isPercentage(figure))
+            continue;
+        const QString &text = page[figure - 1];
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < 0 || text != QString::number(value))
+            return QStringLiteral("figure %1 reads %2, which is no count").arg(figure).arg(brief(text));
+        count[figure] = value;
+    }
+    if (count[1] != read.serves)
+        return QStringLiteral("%1 serves on the page, %2 counted").arg(count[1]).arg(read.serves);
+    for (const int figure : percentageFigures) {
+        const QString &text = page[figure - 1];
+        if (count[1] == 0) {
+            if (text != QStringLiteral("-"))
+                return QStringLiteral("figure %1 reads %2 with no serves").arg(figure).arg(brief(text));
+            continue;
+        }
+        bool ok = false;
+        const double share = text.toDouble(&ok);
+        const double ofServes = 100.0 * double(count[figure - 1]) / double(count[1]);
+        // Winners and own errors happen in rallies too: their shares may pass 100.
+        if (!ok || share < 0 || std::abs(share - ofServes) > 1e-9 * std::max(1.0, ofServes))
+            return QStringLiteral("figure %1 reads %2, though %3 of %4 serves is %5%")
+                .arg(figure)
+                .arg(brief(text))
+                .arg(count[figure - 1])
+                .arg(count[1])
+                .arg(ofServes);
+    }
+    for (const auto &[part, whole] : partOf) {
+        if (count[part] > count[whole])
+            return QStringLiteral("figure %1 (%2) is more than figure %3 (%4), which it is part of")
+                .arg(part)
+                .arg(count[part])
+                .arg(whole)
+                .arg(count[whole]);
+    }
+    if (count[2] + count[4] > count[1])
+        return QStringLiteral("more serves in and out than serves");
+    if (count[12] + count[13] != count[11])
+        return QStringLiteral("the points won and lost are not the points played");
+    if (count[11] > read.readSum)
+        return QStringLiteral("more points played than all counts together");
+    if (const QStringList *known = knownPage(read.count); known && page != *known)
+        return QStringLiteral("the page reads\n  %1\nthough this match's page is\n  %2")
+            .arg(briefList(page), briefList(*known));
+    if (const auto earlier = seen.find(read.count); earlier != seen.end() && earlier->second != page)
+        return QStringLiteral("the page reads\n  %1\nthough the same counts gave\n  %2")
+            .arg(briefList(page), briefList(earlier->second));
+    return {};
 }
 
 class Random
@@ -372,6 +442,10 @@ public:
             if (chance(150))
                 return longText();
             return QString::number(between(0, 20));
+        case 15: // what cannot be seen goes, blanks stay
+            return pick<QString>({QStringLiteral("\u200e7\u200f"), QStringLiteral("1\u00ad2"), QStringLiteral("\u200b"),
+                                  QStringLiteral("4\U000e0001"), QStringLiteral("\u00009"), QStringLiteral("8\u001b"),
+                                  QStringLiteral("\u2066\u20663\t"), QStringLiteral("\ufeff 6")});
         default:
             return QString::number(between(0, 9));
         }
@@ -416,17 +490,6 @@ private:
     std::mt19937_64 m_engine;
 };
 
-Action drawAction(Random &random, bool summaryOpen)
-{
-    int roll = random.between(0, totalWeight() - 1);
-    for (const Weighted &entry : actionMix) {
-        if (roll < entry.weight)
-            return entry.onSummary && !summaryOpen ? Action::ViewSummary : entry.action;
-        roll -= entry.weight;
-    }
-    return Action::ViewSummary;
-}
-
 quint64 envNumber(const char *name, quint64 fallback)
 {
     bool ok = false;
@@ -451,6 +514,14 @@ class TestSoak : public WindowTest
 {
     Q_OBJECT
 
+public:
+    // For the soak's actions.
+    using WindowTest::mainWindow;
+    using WindowTest::page;
+    using WindowTest::programEnds;
+    using WindowTest::summaryWindow;
+    using WindowTest::viewSummary;
+
 private slots:
     void initTestCase() { passOn = qInstallMessageHandler(quietOffscreen); }
     void cleanupTestCase() { qInstallMessageHandler(passOn); }
@@ -458,394 +529,514 @@ private slots:
     void randomActions();
 };
 
+namespace {
+
+struct Tally {
+    int clicks = 0, keys = 0, typed = 0, pasted = 0, pages = 0, knownPages = 0, badBoxes = 0, overflows = 0, edits = 0,
+        closes = 0, reopens = 0, prints = 0, longTexts = 0, counted = 0, undone = 0, redone = 0, holds = 0;
+};
+
+// One run: the windows, the model of what they should show, and what has
+// happened so far, for the failure message and the closing count.
+struct Soak {
+    Soak(TestSoak &fixture, quint64 seed)
+        : windows(fixture)
+        , seed(seed)
+        , random(seed)
+    {
+    }
+
+    Mainform *main() const { return windows.mainWindow(); }
+    QLineEdit *box(int i) const { return main()->box(counters[i].id); }
+    SpinArrows *arrows(int i) const { return main()->arrows(counters[i].id); }
+
+    QString fail(const QString &why) const
+    {
+        QString text = QStringLiteral("seed %1, %2: %3\nlast actions:\n").arg(seed).arg(what, why);
+        for (const QString &done : recent)
+            text += QStringLiteral("  ") + done + QLatin1Char('\n');
+        return text;
+    }
+
+    TestSoak &windows;
+    const quint64 seed;
+    Random random;
+    Model model;
+    DialogAnswers answers;
+    QTemporaryDir printDir;
+    Tally tally;
+    std::deque<QString> recent; // the last few actions
+    QString what;               // the action under way
+    int step = 0;
+};
+
+// The keyboard focus on a control of the main window, box the counter whose
+// box it is, -1 for the arrows.
+bool focusOn(Soak &soak, QWidget *control, int box)
+{
+    QApplication::setActiveWindow(soak.main());
+    control->setFocus();
+    soak.model.focus(box);
+    return QApplication::focusWidget() == control;
+}
+
+void click(Soak &soak)
+{
+    const int i = soak.random.between(0, counterCount - 1);
+    const bool up = soak.random.chance(400);
+    soak.what = QStringLiteral("click %1 on %2").arg(up ? "up" : "down", QLatin1String(counters[i].arrows));
+    clickArrow(soak.arrows(i), up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
+    soak.model.focus(-1); // the arrows take the focus
+    soak.model.arrowStep(i, up ? -1 : 1);
+    ++soak.tally.clicks;
+}
+
+void keyOnArrows(Soak &soak)
+{
+    const int i = soak.random.between(0, counterCount - 1);
+    const int key = soak.random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+    soak.what = QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].arrows));
+    SOAK_CHECK(soak, focusOn(soak, soak.arrows(i), -1), QStringLiteral("focus did not move"));
+    QTest::keyClick(soak.arrows(i), Qt::Key(key));
+    soak.model.arrowStep(i, key == Qt::Key_Up || key == Qt::Key_PageUp ? -1 : 1);
+    ++soak.tally.keys;
+}
+
+// The arrow keys in a box, where they step nothing.
+void keyInBox(Soak &soak)
+{
+    const int i = soak.random.between(0, counterCount - 1);
+    const int key = soak.random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+    soak.what = QStringLiteral("key %1 in box %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].box));
+    SOAK_CHECK(soak, focusOn(soak, soak.box(i), i), QStringLiteral("focus did not move"));
+    QTest::keyClick(soak.box(i), Qt::Key(key));
+    ++soak.tally.keys;
+}
+
+// A text pasted over what a box holds, by Ctrl+V from the clipboard: the box
+// takes what can be seen of it, as much as it holds.
+void pasteInto(Soak &soak, int i, const QString &text)
+{
+    QLineEdit *box = soak.box(i);
+    SOAK_CHECK(soak, focusOn(soak, box, i), QStringLiteral("focus did not move"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    soak.model.box[i] = visible(text).left(boxLimit);
+}
+
+void paste(Soak &soak)
+{
+    const int i = soak.random.between(0, counterCount - 1);
+    const QString text = soak.random.boxText();
+    soak.what = QStringLiteral("paste %1 into %2").arg(brief(text), QLatin1String(counters[i].box));
+    pasteInto(soak, i, text);
+    soak.tally.longTexts += visible(text).size() > boxLimit;
+    ++soak.tally.pasted;
+}
+
+// Typing over what a box holds, key by key. A counting key counts and leaves
+// the box and its selection as they were; the first other character replaces
+// the selection.
+void typeOver(Soak &soak, int i, const QString &text)
+{
+    QLineEdit *box = soak.box(i);
+    SOAK_CHECK(soak, focusOn(soak, box, i), QStringLiteral("focus did not move"));
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        soak.model.box[i].clear();
+        return;
+    }
+    QTest::keyClicks(box, text);
+    bool selected = true;
+    for (const QChar c : text) {
+        if (const int counted = countedBy(c); counted >= 0) {
+            soak.model.arrowStep(counted, 1);
+            selected = selected && counted != i;
+            continue;
+        }
+        soak.model.box[i] = selected ? QString(c) : soak.model.box[i] + c;
+        selected = false;
+    }
+}
+
+void typeKeys(Soak &soak)
+{
+    const int i = soak.random.between(0, counterCount - 1);
+    const QString text = soak.random.pick<QString>({"", "7", "12", " 3", "4.5", "-8", "x", "1e3", "32768", "99999"});
+    soak.what = QStringLiteral("type %1 into %2").arg(brief(text), QLatin1String(counters[i].box));
+    typeOver(soak, i, text);
+    ++soak.tally.typed;
+}
+
+// After a warning: mending the box at fault, or the one with the largest count.
+void mend(Soak &soak)
+{
+    int worst = 0;
+    int worstValue = -1;
+    for (int i = 0; i < counterCount; ++i) {
+        const Reading reading = readBox(soak.model.box[i]);
+        const int weight = reading.result == Read::Ok ? reading.value : 100000;
+        if (weight > worstValue) {
+            worst = i;
+            worstValue = weight;
+        }
+    }
+    const QString text = QString::number(soak.random.between(0, 30));
+    soak.what = QStringLiteral("mend %1 with %2").arg(QLatin1String(counters[worst].box), text);
+    typeOver(soak, worst, text);
+    ++soak.tally.typed;
+}
+
+// An arrow held down long enough to run a few steps.
+void hold(Soak &soak)
+{
+    // Half the time the user runs the highest counter back down.
+    const bool highest = soak.random.chance(500);
+    int i = soak.random.between(0, counterCount - 1);
+    if (highest)
+        i = int(std::max_element(soak.model.spin.begin(), soak.model.spin.end()) - soak.model.spin.begin());
+    SpinArrows *arrows = soak.arrows(i);
+    // Now and then the counter stands near the top, as after a long session:
+    // holding an arrow that far would take half an hour.
+    if (soak.model.spin[i] < 1000 && soak.random.chance(300)) {
+        const int start = soak.random.between(boxLimit - 7, boxLimit);
+        arrows->setValue(start);
+        soak.model.setArrows(i, start);
+    }
+    const bool up = highest || soak.random.chance(300);
+    const int by = up ? -1 : 1;
+    const int steps = soak.random.between(1, 5); // the press's own step, then the repeats
+    // The press commits first: a count typed into the box is where the hold starts.
+    soak.model.commit();
+    const int from = soak.model.spin[i];
+    const int target = soak.model.stepped(i, by, steps);
+    soak.what = QStringLiteral("hold %1 on %2 for %3 steps from %4")
+                    .arg(up ? "up" : "down", QLatin1String(counters[i].arrows))
+                    .arg(steps)
+                    .arg(from);
+    const QPoint at = arrows->arrowRect(up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down).center();
+    QTest::mousePress(arrows, Qt::LeftButton, {}, at);
+    soak.model.focus(-1); // the arrows take the focus
+    // The repeat timer steps on from the event loop; released as soon as the
+    // count arrives, before the next tick.
+    const bool arrived = QTest::qWaitFor([&] { return arrows->value() == target; }, 10000);
+    if (std::abs(target - from) < steps) // held on at a limit, where nothing may move
+        QTest::qWait(500 + 50 * steps);
+    QTest::mouseRelease(arrows, Qt::LeftButton, {}, at);
+    SOAK_CHECK(soak, arrived, QStringLiteral("the arrows stand at %1, expected %2").arg(arrows->value()).arg(target));
+    // A hold that did not stop on release runs on in these ticks.
+    QTest::qWait(120);
+    soak.model.arrowSteps(i, by, steps);
+    ++soak.tally.holds;
+}
+
+void countKey(Soak &soak)
+{
+    const int i = soak.random.between(0, counterCount - 1);
+    const int at = soak.random.between(0, counterCount - 1);
+    const bool inBox = soak.random.chance(500);
+    QWidget *control = inBox ? static_cast<QWidget *>(soak.box(at)) : soak.arrows(at);
+    soak.what = QStringLiteral("key %1 in %2")
+                    .arg(QChar(countingLetters[std::size_t(i)]))
+                    .arg(QLatin1String(inBox ? counters[at].box : counters[at].arrows));
+    SOAK_CHECK(soak, focusOn(soak, control, inBox ? at : -1), QStringLiteral("focus did not move"));
+    QTest::keyClick(control, countingKey(i));
+    soak.model.arrowStep(i, 1);
+    ++soak.tally.counted;
+}
+
+// A page that appeared: it must be the one window's, and hold what the
+// counts it was made of allow.
+void pageShown(Soak &soak, const BoxReadings &read, const Form2 *was)
+{
+    SOAK_CHECK(soak, read.firstBad < 0,
+               QStringLiteral("a page, though %1 holds no count").arg(QLatin1String(counters[read.firstBad].box)));
+    SOAK_CHECK(soak, read.serves <= boxLimit,
+               QStringLiteral("a page, though the serves add up to %1").arg(read.serves));
+    const Form2 *summary = soak.windows.summaryWindow();
+    SOAK_CHECK(soak, summary, QStringLiteral("no page"));
+    SOAK_CHECK(soak, !was || summary == was, QStringLiteral("the open page was replaced"));
+    soak.tally.reopens += !was;
+    const QStringList page = soak.windows.page();
+    const QString wrong = pageFault(page, read, soak.model.pages);
+    SOAK_CHECK(soak, wrong.isEmpty(), wrong);
+    soak.model.page = page;
+    soak.model.pages[read.count] = page;
+    soak.tally.knownPages += knownPage(read.count) != nullptr;
+    ++soak.tally.pages;
+}
+
+// A warning in place of the page: it names the first box that holds no
+// count, or a total that would pass the largest count, which only counts that
+// add up to more than that can make.
+void refused(Soak &soak, const BoxReadings &read, const Form2 *was, const QStringList &before)
+{
+    SOAK_CHECK(soak, soak.answers.shown.size() == 1,
+               QStringLiteral("%1 dialogs, expected one warning").arg(soak.answers.shown.size()));
+    const DialogAnswers::Shown &warning = soak.answers.shown.first();
+    SOAK_CHECK(soak, warning.title == QStringLiteral("Pelorin") && warning.objectName == QStringLiteral("warning"),
+               QStringLiteral("not a warning: ") + warning.title);
+    SOAK_CHECK(soak, soak.windows.summaryWindow() == was, QStringLiteral("a refusal changed the summary window"));
+    SOAK_CHECK(soak, soak.windows.page() == before, QStringLiteral("a refusal changed the page"));
+    const bool namesTotal = std::any_of(figures.begin(), figures.end(), [&](const FigureInfo &figure) {
+        return !isPercentage(figure.number) && warning.text.contains(quoted(figure.caption));
+    });
+    if (namesTotal) {
+        SOAK_CHECK(
+            soak, read.readSum > boxLimit,
+            QStringLiteral("a total refused, though all counts add up to %1: %2").arg(read.readSum).arg(warning.text));
+        ++soak.tally.overflows;
+        return;
+    }
+    SOAK_CHECK(soak, read.firstBad >= 0, QStringLiteral("every box holds a count, but: ") + warning.text);
+    const CounterInfo &info = counters[read.firstBad];
+    SOAK_CHECK(soak, warning.text.contains(quoted(info.caption)),
+               QStringLiteral("warning does not name %1: %2").arg(quoted(info.caption), warning.text));
+    const QString why = read.why == Read::TooLarge ? QStringLiteral("which is more than 32767")
+                                                   : QStringLiteral("which is not a number");
+    SOAK_CHECK(soak, warning.text.contains(why), QStringLiteral("warning does not say %1: %2").arg(why, warning.text));
+    QLineEdit *box = soak.box(read.firstBad);
+    soak.model.focus(read.firstBad);
+    SOAK_CHECK(soak, QApplication::focusWidget() == box,
+               QStringLiteral("focus not on %1").arg(QLatin1String(info.box)));
+    SOAK_CHECK(soak, box->selectedText() == box->text(),
+               QStringLiteral("%1 not selected").arg(QLatin1String(info.box)));
+    ++soak.tally.badBoxes;
+}
+
+// File, View Summary: the page exactly when every box reads and no total
+// passes the largest count, a warning otherwise.
+void viewSummaryNow(Soak &soak)
+{
+    const BoxReadings read = readBoxes(soak.model);
+    const QStringList before = soak.windows.page();
+    const QPointer<Form2> was = soak.windows.summaryWindow();
+    SOAK_CHECK(soak, soak.windows.viewSummary(), QStringLiteral("no View Summary"));
+    soak.model.commit();
+    if (soak.answers.shown.isEmpty())
+        pageShown(soak, read, was);
+    else
+        refused(soak, read, was, before);
+}
+
+void viewSummary(Soak &soak)
+{
+    soak.what = QStringLiteral("View Summary");
+    viewSummaryNow(soak);
+}
+
+// A match whose page the suite knows by heart, pasted into the boxes and
+// viewed.
+void knownMatch(Soak &soak)
+{
+    const bool worked = soak.random.chance(700);
+    soak.what = worked ? QStringLiteral("paste the worked match, View Summary")
+                       : QStringLiteral("clear every box, View Summary");
+    for (int i = 0; i < counterCount; ++i) {
+        const QString nothing = soak.random.chance(500) ? QStringLiteral("0") : QString();
+        pasteInto(soak, i, worked ? QString::number(workedMatch[i]) : nothing);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    viewSummaryNow(soak);
+}
+
+void editFigure(Soak &soak)
+{
+    const int figure = soak.random.between(1, figureCount);
+    const QString text = soak.random.fieldText();
+    soak.what = QStringLiteral("type %1 into figure %2").arg(brief(text)).arg(figure);
+    typeInto(soak.windows.summaryWindow()->field(figure), text);
+    (*soak.model.page)[figure - 1] = text.left(boxLimit);
+    ++soak.tally.edits;
+}
+
+void closeSummary(Soak &soak)
+{
+    soak.what = QStringLiteral("close the summary window");
+    const QPointer<Form2> closing = soak.windows.summaryWindow();
+    SOAK_CHECK(soak, closing->close(), QStringLiteral("refused to close"));
+    QTRY_VERIFY2(!closing, qPrintable(soak.fail(QStringLiteral("never destroyed"))));
+    soak.model.page.reset();
+    ++soak.tally.closes;
+}
+
+// Print, Print: now and then, it is slow.
+void print(Soak &soak)
+{
+    soak.what = QStringLiteral("print");
+    soak.answers.printTo = soak.printDir.filePath(QStringLiteral("page%1.pdf").arg(soak.step));
+    SOAK_CHECK(soak, trigger(soak.windows.summaryWindow(), QStringLiteral("f")), QStringLiteral("no Print"));
+    SOAK_CHECK(soak,
+               soak.answers.shown.size() == 1 && soak.answers.shown.first().objectName != QStringLiteral("warning"),
+               QStringLiteral("expected the print dialog alone"));
+    QFile pdf(soak.answers.printTo);
+    SOAK_CHECK(soak, pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-", QStringLiteral("no PDF written"));
+    pdf.remove();
+    ++soak.tally.prints;
+}
+
+// Undo or Redo, one to three times, by key from wherever the focus is, or
+// from the Edit menu.
+void history(Soak &soak, bool undo)
+{
+    const bool byMenu = soak.random.chance(250);
+    const int times = soak.random.between(1, 3);
+    QApplication::setActiveWindow(soak.main());
+    QWidget *focus = QApplication::focusWidget();
+    SOAK_CHECK(soak, focus && focus->window() == soak.main(), QStringLiteral("no focus in the main window"));
+    const bool keyInBox = !byMenu && soak.model.focusBox >= 0;
+    const QKeyCombination key = undo ? (Qt::CTRL | Qt::Key_Z)
+        : soak.random.chance(500)    ? (Qt::CTRL | Qt::Key_Y)
+                                     : (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    soak.what = byMenu ? QStringLiteral("Edit, %1").arg(undo ? "Undo" : "Redo")
+                       : QStringLiteral("%1 in %2").arg(QKeySequence(key).toString(), focus->objectName());
+    soak.what += QStringLiteral(" x%1").arg(times);
+    for (int i = 0; i < times; ++i) {
+        if (byMenu) // disabled with nothing to take, as a menu item is
+            (void)trigger(soak.main(), undo ? QStringLiteral("undo") : QStringLiteral("redo"));
+        else
+            QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        const bool took = undo ? soak.model.undo(keyInBox) : soak.model.redo(keyInBox);
+        (undo ? soak.tally.undone : soak.tally.redone) += took;
+    }
+}
+
+void undo(Soak &soak)
+{
+    history(soak, true);
+}
+
+void redo(Soak &soak)
+{
+    history(soak, false);
+}
+
+// What the soak does at each step, and how often, by weight.
+struct ActionKind {
+    void (*run)(Soak &);
+    int weight;
+    bool onSummary;  // needs the summary window: drawn while none is open, View Summary opens one instead
+    bool hasDialogs; // checks the dialogs it opens itself
+};
+
+constexpr ActionKind actionKinds[] = {
+    {click, 250, false, false},    {keyOnArrows, 150, false, false}, {keyInBox, 20, false, false},
+    {paste, 260, false, false},    {typeKeys, 30, false, false},     {hold, 5, false, false},
+    {mend, 75, false, false},      {viewSummary, 100, false, true},  {knownMatch, 3, false, true},
+    {editFigure, 60, true, false}, {closeSummary, 38, true, false},  {print, 2, true, true},
+    {countKey, 90, false, false},  {undo, 50, false, false},         {redo, 30, false, false},
+};
+
+const ActionKind &kindOf(void (*run)(Soak &))
+{
+    return *std::find_if(std::begin(actionKinds), std::end(actionKinds),
+                         [run](const ActionKind &kind) { return kind.run == run; });
+}
+
+const ActionKind &drawAction(Random &random, bool summaryOpen)
+{
+    int total = 0;
+    for (const ActionKind &kind : actionKinds)
+        total += kind.weight;
+    int roll = random.between(0, total - 1);
+    for (const ActionKind &kind : actionKinds) {
+        if (roll < kind.weight)
+            return kind.onSummary && !summaryOpen ? kindOf(viewSummary) : kind;
+        roll -= kind.weight;
+    }
+    return kindOf(viewSummary);
+}
+
+// Everything the windows show, against the model; empty when they agree.
+QString differences(const Soak &soak)
+{
+    const Model &model = soak.model;
+    for (int i = 0; i < counterCount; ++i) {
+        const QString text = soak.box(i)->text();
+        if (text != model.box[i])
+            return QStringLiteral("box %1 holds %2, expected %3")
+                .arg(QLatin1String(counters[i].box), brief(text), brief(model.box[i]));
+        if (soak.arrows(i)->value() != model.spin[i])
+            return QStringLiteral("arrows %1 stand at %2, expected %3")
+                .arg(QLatin1String(counters[i].arrows))
+                .arg(soak.arrows(i)->value())
+                .arg(model.spin[i]);
+    }
+    const Form2 *summary = soak.windows.summaryWindow();
+    if (bool(summary) != bool(model.page))
+        return summary ? QStringLiteral("a summary window exists, expected none")
+                       : QStringLiteral("no summary window, expected one");
+    if (summary && !summary->isVisible())
+        return QStringLiteral("the summary window is hidden");
+    if (model.page && soak.windows.page() != *model.page)
+        return QStringLiteral("page reads\n  %1\nexpected\n  %2")
+            .arg(briefList(soak.windows.page()), briefList(*model.page));
+    if (!soak.main()->isVisible())
+        return QStringLiteral("the main window is gone");
+    if (soak.windows.programEnds() != 0)
+        return QStringLiteral("the program ended");
+    return {};
+}
+
+} // namespace
+
 void TestSoak::randomActions()
 {
     const quint64 seed = envNumber("PELORIN_SOAK_SEED", 20240611);
     const int actions = int(envNumber("PELORIN_SOAK_ACTIONS", 10000));
     qInfo("soak: seed %llu, %d actions (replay with PELORIN_SOAK_SEED=%llu)", seed, actions, seed);
 
-    Random random(seed);
-    Model model;
-    DialogAnswers answers;
-    QTemporaryDir printDir;
-    QVERIFY(printDir.isValid());
-
-    std::deque<QString> recent; // the last few actions, for the failure message
-    auto fail = [&](const QString &what) {
-        QString text = QStringLiteral("seed %1, %2\nlast actions:\n").arg(seed).arg(what);
-        for (const QString &step : recent)
-            text += QStringLiteral("  ") + step + QLatin1Char('\n');
-        return text;
-    };
-
-    // Everything the windows show, against the model.
-    auto compareAll = [&]() -> QString {
-        for (const CounterInfo &info : counters) {
-            const int i = int(info.id);
-            if (mainWindow()->box(info.id)->text() != model.box[i])
-                return QStringLiteral("box %1 holds %2, expected %3")
-                    .arg(QLatin1String(info.box), brief(mainWindow()->box(info.id)->text()), brief(model.box[i]));
-            if (mainWindow()->arrows(info.id)->value() != model.spin[i])
-                return QStringLiteral("arrows %1 stand at %2, expected %3")
-                    .arg(QLatin1String(info.arrows))
-                    .arg(mainWindow()->arrows(info.id)->value())
-                    .arg(model.spin[i]);
-        }
-        Form2 *summary = summaryWindow();
-        if (bool(summary) != bool(model.page))
-            return summary ? QStringLiteral("a summary window exists, expected none")
-                           : QStringLiteral("no summary window, expected one");
-        if (summary && !summary->isVisible())
-            return QStringLiteral("the summary window is hidden");
-        if (model.page && page() != *model.page)
-            return QStringLiteral("page reads\n  %1\nexpected\n  %2").arg(briefList(page()), briefList(*model.page));
-        if (!mainWindow()->isVisible())
-            return QStringLiteral("the main window is gone");
-        if (programEnds() != 0)
-            return QStringLiteral("the program ended");
-        return {};
-    };
-
-    struct Tally {
-        int clicks = 0, keys = 0, typed = 0, pages = 0, badBoxes = 0, overflows = 0, edits = 0, closes = 0, reopens = 0,
-            prints = 0, longTexts = 0, counted = 0, undone = 0, redone = 0, holds = 0;
-    } tally;
-
+    Soak soak(*this, seed);
+    QVERIFY(soak.printDir.isValid());
     QElapsedTimer clock;
     clock.start();
-    for (int step = 0; step < actions; ++step) {
-        answers.shown.clear();
-        Form2 *summary = summaryWindow();
-        const Action action = drawAction(random, summary);
-        QString what;
-
-        switch (action) {
-        case Action::Click: {
-            const int i = random.between(0, counterCount - 1);
-            const bool up = random.chance(400);
-            const CounterId id = counters[i].id;
-            what = QStringLiteral("click %1 on %2").arg(up ? "up" : "down", QLatin1String(counters[i].arrows));
-            clickArrow(mainWindow()->arrows(id), up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down);
-            model.focus(-1); // the arrows take the focus
-            model.commit();
-            const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
-            if (next != model.spin[i]) {
-                model.spin[i] = next;
-                model.box[i] = QString::number(next);
-                model.commit();
-            }
-            ++tally.clicks;
-            break;
-        }
-        case Action::KeyOnArrows: {
-            const int i = random.between(0, counterCount - 1);
-            const int key = random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
-            const CounterId id = counters[i].id;
-            what = QStringLiteral("key %1 on %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].arrows));
-            QApplication::setActiveWindow(mainWindow());
-            mainWindow()->arrows(id)->setFocus();
-            SOAK_CHECK(QApplication::focusWidget() == mainWindow()->arrows(id),
-                       qPrintable(fail(what + ": focus did not move")));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            model.focus(-1);
-            model.commit();
-            const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
-            const int next = std::clamp(model.spin[i] + (up ? -1 : 1), 0, 32767);
-            if (next != model.spin[i]) {
-                model.spin[i] = next;
-                model.box[i] = QString::number(next);
-                model.commit();
-            }
-            ++tally.keys;
-            break;
-        }
-        case Action::KeyInBox: {
-            const int i = random.between(0, counterCount - 1);
-            const int key = random.pick<int>({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
-            what = QStringLiteral("key %1 in box %2").arg(QKeySequence(key).toString(), QLatin1String(counters[i].box));
-            QApplication::setActiveWindow(mainWindow());
-            mainWindow()->box(counters[i].id)->setFocus();
-            model.focus(i);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            ++tally.keys;
-            break;
-        }
-        case Action::Paste: {
-            const int i = random.between(0, counterCount - 1);
-            const QString text = random.boxText();
-            what = QStringLiteral("type %1 into %2").arg(brief(text), QLatin1String(counters[i].box));
-            typeInto(mainWindow()->box(counters[i].id), text);
-            model.box[i] = text.left(boxLimit);
-            tally.longTexts += text.size() > boxLimit;
-            ++tally.typed;
-            break;
-        }
-        case Action::TypeKeys: {
-            const int i = random.between(0, counterCount - 1);
-            const QString text = random.pick<QString>({"", "7", "12", " 3", "4.5", "-8", "x", "1e3", "32768", "99999"});
-            what = QStringLiteral("key in %1 over %2").arg(brief(text), QLatin1String(counters[i].box));
-            QLineEdit *box = mainWindow()->box(counters[i].id);
-            QApplication::setActiveWindow(mainWindow());
-            box->setFocus();
-            model.focus(i);
-            box->selectAll();
-            if (text.isEmpty())
-                QTest::keyClick(box, Qt::Key_Delete);
-            else
-                QTest::keyClicks(box, text);
-            // A counting key counts and leaves the box and its selection as
-            // they were; the first other character replaces the selection.
-            bool selected = true;
-            for (const QChar c : text) {
-                const int counted = countedBy(c);
-                if (counted >= 0) {
-                    model.step(counted, 1);
-                    selected = selected && counted != i;
-                    continue;
-                }
-                model.box[i] = selected ? QString(c) : model.box[i] + c;
-                selected = false;
-            }
-            if (text.isEmpty())
-                model.box[i].clear();
-            ++tally.typed;
-            break;
-        }
-        case Action::Hold: {
-            // Half the time the user runs the highest counter back down.
-            int i = random.between(0, counterCount - 1);
-            const bool highest = random.chance(500);
-            if (highest)
-                i = int(std::max_element(model.spin.begin(), model.spin.end()) - model.spin.begin());
-            SpinArrows *arrows = mainWindow()->arrows(counters[i].id);
-            // Now and then the counter stands near the top, as after a long
-            // session: holding an arrow that far would take half an hour.
-            if (model.spin[i] < 1000 && random.chance(300)) {
-                const int start = random.between(32760, 32767);
-                arrows->setValue(start);
-                model.spin[i] = start;
-                model.box[i] = QString::number(start);
-                model.commit();
-            }
-            // The press commits first: a count typed into the box is where
-            // the hold starts.
-            model.commit();
-            const bool up = highest || random.chance(300);
-            const int steps = random.between(1, 5); // the press's own step, then the repeats
-            const int target = std::clamp(model.spin[i] + (up ? -steps : steps), 0, 32767);
-            what = QStringLiteral("hold %1 on %2 for %3 steps from %4")
-                       .arg(up ? "up" : "down", QLatin1String(counters[i].arrows))
-                       .arg(steps)
-                       .arg(model.spin[i]);
-            const QPoint at = arrows->arrowRect(up ? SpinArrows::Arrow::Up : SpinArrows::Arrow::Down).center();
-            QTest::mousePress(arrows, Qt::LeftButton, {}, at);
-            model.focus(-1); // the arrows take the focus
-            // The repeat timer steps on from the event loop; released as soon
-            // as the count arrives, before the next tick.
-            const bool arrived = QTest::qWaitFor([&] { return arrows->value() == target; }, 10000);
-            if (std::abs(target - model.spin[i]) < steps) // held on at a limit, where nothing may move
-                QTest::qWait(500 + 50 * steps);
-            QTest::mouseRelease(arrows, Qt::LeftButton, {}, at);
-            SOAK_CHECK(
-                arrived,
-                qPrintable(fail(
-                    what + QStringLiteral(": the arrows stand at %1, expected %2").arg(arrows->value()).arg(target))));
-            // A hold that did not stop on release runs on in these ticks.
-            QTest::qWait(120);
-            if (target != model.spin[i]) {
-                model.spin[i] = target;
-                model.box[i] = QString::number(target);
-                model.commit();
-            }
-            ++tally.holds;
-            break;
-        }
-        case Action::Mend: {
-            int worst = 0;
-            int worstValue = -1;
-            for (int i = 0; i < counterCount; ++i) {
-                const Reading r = readBox(model.box[i]);
-                const int weight = r.result == Read::Ok ? r.value : 100000;
-                if (weight > worstValue) {
-                    worst = i;
-                    worstValue = weight;
-                }
-            }
-            const QString text = QString::number(random.between(0, 30));
-            what = QStringLiteral("mend %1 with %2").arg(QLatin1String(counters[worst].box), text);
-            typeInto(mainWindow()->box(counters[worst].id), text);
-            model.box[worst] = text;
-            ++tally.typed;
-            break;
-        }
-        case Action::ViewSummary: {
-            const Expected expected = expectSummary(model);
-            const QStringList before = page();
-            QPointer<Form2> was = summary;
-            what = QStringLiteral("View Summary");
-            SOAK_CHECK(viewSummary(), qPrintable(fail(what + QStringLiteral(": no View Summary"))));
-            model.commit();
-            if (!expected.page.isEmpty()) {
-                SOAK_CHECK(
-                    answers.shown.isEmpty(),
-                    qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
-                SOAK_CHECK(summaryWindow(), qPrintable(fail(what + QStringLiteral(": no page"))));
-                if (was)
-                    SOAK_CHECK(summaryWindow() == was,
-                               qPrintable(fail(what + QStringLiteral(": the open page was replaced"))));
-                else
-                    ++tally.reopens;
-                model.page = expected.page;
-                ++tally.pages;
-            } else {
-                SOAK_CHECK(answers.shown.size() == 1,
-                           qPrintable(fail(
-                               what + QStringLiteral(": %1 dialogs, expected one warning").arg(answers.shown.size()))));
-                const DialogAnswers::Shown &warning = answers.shown.first();
-                QString named;
-                if (expected.badCounter >= 0) {
-                    const CounterInfo &info = counters[expected.badCounter];
-                    named = QLatin1Char('"') + QString::fromLatin1(info.caption).trimmed() + QLatin1Char('"');
-                    const QString why = expected.badReading == Read::TooLarge
-                        ? QStringLiteral("which is more than 32767")
-                        : QStringLiteral("which is not a number");
-                    SOAK_CHECK(warning.text.contains(why),
-                               qPrintable(fail(
-                                   what + QStringLiteral(": warning does not say %1: %2").arg(why, warning.text))));
-                    QLineEdit *box = mainWindow()->box(info.id);
-                    model.focus(expected.badCounter);
-                    SOAK_CHECK(
-                        QApplication::focusWidget() == box,
-                        qPrintable(fail(what + QStringLiteral(": focus not on %1").arg(QLatin1String(info.box)))));
-                    SOAK_CHECK(
-                        box->selectedText() == box->text(),
-                        qPrintable(fail(what + QStringLiteral(": %1 not selected").arg(QLatin1String(info.box)))));
-                    ++tally.badBoxes;
-                } else {
-                    named = QLatin1Char('"')
-                        + QString::fromLatin1(figureInfo(expected.overflowFigure).caption).trimmed() + QLatin1Char('"');
-                    ++tally.overflows;
-                }
-                SOAK_CHECK(warning.title == QStringLiteral("Pelorin")
-                               && warning.objectName == QStringLiteral("warning"),
-                           qPrintable(fail(what + QStringLiteral(": not a warning: ") + warning.title)));
-                SOAK_CHECK(
-                    warning.text.contains(named),
-                    qPrintable(fail(what + QStringLiteral(": warning does not name %1: %2").arg(named, warning.text))));
-                SOAK_CHECK(summaryWindow() == was,
-                           qPrintable(fail(what + QStringLiteral(": a refusal changed the summary window"))));
-                SOAK_CHECK(page() == before, qPrintable(fail(what + QStringLiteral(": a refusal changed the page"))));
-            }
-            break;
-        }
-        case Action::EditFigure: {
-            const int figure = random.between(1, figureCount);
-            const QString text = random.fieldText();
-            what = QStringLiteral("type %1 into figure %2").arg(brief(text)).arg(figure);
-            typeInto(summary->field(figure), text);
-            (*model.page)[figure - 1] = text.left(boxLimit);
-            ++tally.edits;
-            break;
-        }
-        case Action::CloseSummary: {
-            what = QStringLiteral("close the summary window");
-            QPointer<Form2> closing = summary;
-            SOAK_CHECK(summary->close(), qPrintable(fail(what + QStringLiteral(": refused to close"))));
-            QTRY_VERIFY2(!closing, qPrintable(fail(what + QStringLiteral(": never destroyed"))));
-            model.page.reset();
-            ++tally.closes;
-            break;
-        }
-        case Action::Print: {
-            what = QStringLiteral("print");
-            answers.printTo = printDir.filePath(QStringLiteral("page%1.pdf").arg(step));
-            SOAK_CHECK(trigger(summary, QStringLiteral("f")), qPrintable(fail(what + QStringLiteral(": no Print"))));
-            SOAK_CHECK(answers.shown.size() == 1 && answers.shown.first().objectName != QStringLiteral("warning"),
-                       qPrintable(fail(what + QStringLiteral(": expected the print dialog alone"))));
-            QFile pdf(answers.printTo);
-            SOAK_CHECK(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-",
-                       qPrintable(fail(what + QStringLiteral(": no PDF written"))));
-            pdf.remove();
-            ++tally.prints;
-            break;
-        }
-        case Action::CountKey: {
-            const int i = random.between(0, counterCount - 1);
-            const int at = random.between(0, counterCount - 1);
-            const bool inBox = random.chance(500);
-            QWidget *control = inBox ? static_cast<QWidget *>(mainWindow()->box(counters[at].id))
-                                     : mainWindow()->arrows(counters[at].id);
-            what = QStringLiteral("key %1 in %2")
-                       .arg(QChar(countingKeys[i]))
-                       .arg(inBox ? QLatin1String(counters[at].box) : QLatin1String(counters[at].arrows));
-            QApplication::setActiveWindow(mainWindow());
-            control->setFocus();
-            SOAK_CHECK(QApplication::focusWidget() == control, qPrintable(fail(what + ": focus did not move")));
-            model.focus(inBox ? at : -1);
-            QTest::keyClick(control, countingKeys[i]);
-            model.step(i, 1);
-            ++tally.counted;
-            break;
-        }
-        case Action::Undo:
-        case Action::Redo: {
-            // A run of one to three, by key from wherever the focus is, or by menu.
-            const bool undo = action == Action::Undo;
-            const bool byMenu = random.chance(250);
-            const int times = random.between(1, 3);
-            QApplication::setActiveWindow(mainWindow());
-            QWidget *focus = QApplication::focusWidget();
-            SOAK_CHECK(focus && focus->window() == mainWindow(), qPrintable(fail("no focus in the main window")));
-            const bool keyInBox = !byMenu && model.focusBox >= 0;
-            const QKeyCombination key = undo ? (Qt::CTRL | Qt::Key_Z)
-                : random.chance(500)         ? (Qt::CTRL | Qt::Key_Y)
-                                             : (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-            what = byMenu ? QStringLiteral("Edit, %1").arg(undo ? "Undo" : "Redo")
-                          : QStringLiteral("%1 in %2").arg(QKeySequence(key).toString(), focus->objectName());
-            what += QStringLiteral(" x%1").arg(times);
-            for (int i = 0; i < times; ++i) {
-                if (byMenu) // disabled with nothing to take, as a menu item is
-                    (void)trigger(mainWindow(), undo ? QStringLiteral("undo") : QStringLiteral("redo"));
-                else
-                    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
-                const bool took = undo ? model.undo(keyInBox) : model.redo(keyInBox);
-                (undo ? tally.undone : tally.redone) += took;
-            }
-            break;
-        }
-        }
-
-        // View Summary and Print check their own dialogs above.
-        if (action != Action::ViewSummary && action != Action::Print) {
-            SOAK_CHECK(answers.shown.isEmpty(),
-                       qPrintable(fail(what + QStringLiteral(": unexpected dialog: ") + answers.shown.first().text)));
-        }
+    for (soak.step = 0; soak.step < actions; ++soak.step) {
+        soak.answers.shown.clear();
+        soak.what.clear();
+        const ActionKind &kind = drawAction(soak.random, summaryWindow());
+        kind.run(soak);
+        if (QTest::currentTestFailed())
+            return;
+        SOAK_CHECK(soak, kind.hasDialogs || soak.answers.shown.isEmpty(),
+                   QStringLiteral("unexpected dialog: ") + soak.answers.shown.first().text);
         QCoreApplication::processEvents();
-        recent.push_back(QStringLiteral("#%1 %2").arg(step).arg(what));
-        if (recent.size() > 12)
-            recent.pop_front();
-        const QString wrong = compareAll();
-        SOAK_CHECK(wrong.isEmpty(),
-                   qPrintable(fail(QStringLiteral("after action #%1 (%2): %3").arg(step).arg(what, wrong))));
+        soak.recent.push_back(QStringLiteral("#%1 %2").arg(soak.step).arg(soak.what));
+        if (soak.recent.size() > 12)
+            soak.recent.pop_front();
+        const QString wrong = differences(soak);
+        SOAK_CHECK(soak, wrong.isEmpty(), QStringLiteral("after action #%1: %2").arg(soak.step).arg(wrong));
     }
 
-    qInfo("soak: %d actions in %lld ms: %d clicks, %d keys, %d typed (%d longer than a box), %d pages, "
-          "%d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, %d prints, %d holds",
-          actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.longTexts, tally.pages, tally.badBoxes,
-          tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints, tally.holds);
+    const Tally &tally = soak.tally;
+    qInfo("soak: %d actions in %lld ms: %d clicks, %d keys, %d typed, %d pasted (%d longer than a box), %d pages "
+          "(%d known by heart), %d refused boxes, %d refused totals, %d figure edits, %d closes, %d new windows, "
+          "%d prints, %d holds",
+          actions, clock.elapsed(), tally.clicks, tally.keys, tally.typed, tally.pasted, tally.longTexts, tally.pages,
+          tally.knownPages, tally.badBoxes, tally.overflows, tally.edits, tally.closes, tally.reopens, tally.prints,
+          tally.holds);
     qInfo("soak: %d counting keys, %d steps undone, %d redone", tally.counted, tally.undone, tally.redone);
     // A long run that never reached some outcome tested less than it claims.
     if (actions >= 5000) {
         const std::pair<const char *, int> outcomes[] = {
-            {"pages", tally.pages},           {"refused boxes", tally.badBoxes}, {"refused totals", tally.overflows},
-            {"figure edits", tally.edits},    {"closes", tally.closes},          {"new windows", tally.reopens},
-            {"prints", tally.prints},         {"long texts", tally.longTexts},   {"holds", tally.holds},
-            {"counting keys", tally.counted}, {"undos", tally.undone},           {"redos", tally.redone},
+            {"pages", tally.pages},
+            {"pages known by heart", tally.knownPages},
+            {"refused boxes", tally.badBoxes},
+            {"refused totals", tally.overflows},
+            {"figure edits", tally.edits},
+            {"closes", tally.closes},
+            {"new windows", tally.reopens},
+            {"prints", tally.prints},
+            {"long texts", tally.longTexts},
+            {"holds", tally.holds},
+            {"counting keys", tally.counted},
+            {"undos", tally.undone},
+            {"redos", tally.redone},
         };
         for (const auto &[name, reached] : outcomes)
-            SOAK_CHECK(
-                reached > 0,
-                qPrintable(QStringLiteral("seed %1: no %2 in the whole run").arg(seed).arg(QLatin1String(name))));
+            SOAK_CHECK(soak, reached > 0, QStringLiteral("no %1 in the whole run").arg(QLatin1String(name)));
     }
 }
 

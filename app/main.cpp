@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/fonts.h"
-#include "ui/translations.h"
-#include "ui/windows.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/translations.h"
+#include "ui/windows/windows.h"
 
 #include <QApplication>
 

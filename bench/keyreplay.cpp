@@ -12,11 +12,11 @@
 // Prints: points= events= keystrokes= keystrokes_per_event= median_ns=
 //         p99_ns= max_ns= qt_messages=
 
-#include "ui/countingkeys.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/mainform.h"
-#include "ui/windows.h"
+#include "ui/counting/countingkeys.h"
+#include "ui/platform/fonts.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -8,11 +8,11 @@
 //         runs= qt_messages=
 
 #include "core/summary.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/form2.h"
-#include "ui/mainform.h"
-#include "ui/windows.h"
+#include "ui/platform/fonts.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QAction>
 #include <QApplication>

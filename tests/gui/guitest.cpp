@@ -2,11 +2,11 @@
 #include "tests/gui/guitest.h"
 
 #include "core/summary.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/form2.h"
-#include "ui/mainform.h"
-#include "ui/translations.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/translations.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
 
 #include <QAction>
 #include <QLineEdit>

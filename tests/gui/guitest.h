@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/spinarrows.h"
-#include "ui/windows.h"
+#include "ui/widgets/spinarrows.h"
+#include "ui/windows/windows.h"
 
 #include <QByteArray>
 #include <QDialog>

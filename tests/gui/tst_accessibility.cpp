@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/countingkeys.h"
-#include "ui/form2.h"
-#include "ui/frmsplash.h"
-#include "ui/mainform.h"
-#include "ui/spinarrows.h"
-#include "ui/windows.h"
+#include "ui/counting/countingkeys.h"
+#include "ui/widgets/spinarrows.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/boxhighlight.h"
-#include "ui/mainform.h"
+#include "ui/widgets/boxhighlight.h"
+#include "ui/windows/mainform.h"
 
 #include <QLineEdit>
 #include <QMap>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/form2.h"
-#include "ui/frmsplash.h"
-#include "ui/groupframe.h"
-#include "ui/mainform.h"
-#include "ui/windows.h"
+#include "ui/widgets/groupframe.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QLabel>
 #include <QtTest>

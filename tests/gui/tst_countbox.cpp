@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A counter's box on its own, away from the main window and its history.
-#include "ui/countbox.h"
-#include "ui/twips.h"
+#include "ui/platform/twips.h"
+#include "ui/widgets/countbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

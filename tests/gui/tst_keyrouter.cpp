@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/dialogs.h"
-#include "ui/form2.h"
-#include "ui/keyrouter.h"
-#include "ui/mainform.h"
+#include "ui/counting/keyrouter.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/everylocale.h"
 #include "tests/gui/guitest.h"
-#include "ui/countingkeys.h"
-#include "ui/form2.h"
-#include "ui/mainform.h"
+#include "ui/counting/countingkeys.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/countingkeys.h"
-#include "ui/dialogs.h"
-#include "ui/mainform.h"
+#include "ui/counting/countingkeys.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/mainform.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/boxhighlight.h"
-#include "ui/contrast.h"
-#include "ui/form2.h"
-#include "ui/frmsplash.h"
-#include "ui/groupframe.h"
-#include "ui/mainform.h"
+#include "ui/platform/contrast.h"
+#include "ui/widgets/boxhighlight.h"
+#include "ui/widgets/groupframe.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
+#include "ui/windows/mainform.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,10 +5,10 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "tests/gui/guitest.h"
-#include "ui/dialogs.h"
-#include "ui/form2.h"
-#include "ui/mainform.h"
-#include "ui/windows.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // The counting keys on a real X server: its keyboard layouts and its own
 // key repeat, which synthesized key events cannot show.
 #include "tests/gui/guitest.h"
-#include "ui/form2.h"
-#include "ui/mainform.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
 
 #include <QLineEdit>
 #include <QProcess>

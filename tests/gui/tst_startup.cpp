@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/gui/guitest.h"
-#include "ui/frmsplash.h"
-#include "ui/mainform.h"
-#include "ui/windows.h"
+#include "ui/windows/frmsplash.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QFile>
 #include <QMenuBar>

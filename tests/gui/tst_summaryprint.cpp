@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/expectedpages.h"
 #include "tests/gui/guitest.h"
-#include "ui/form2.h"
-#include "ui/mainform.h"
-#include "ui/summaryprint.h"
-#include "ui/windows.h"
+#include "ui/print/summaryprint.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/windows.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 #include "core/summary.h"
 #include "core/tally.h"
 #include "tests/gui/guitest.h"
-#include "ui/dialogs.h"
-#include "ui/form2.h"
-#include "ui/frmsplash.h"
-#include "ui/groupframe.h"
-#include "ui/mainform.h"
-#include "ui/makeroom.h"
-#include "ui/translations.h"
-#include "ui/windows.h"
+#include "ui/platform/translations.h"
+#include "ui/widgets/groupframe.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
+#include "ui/windows/mainform.h"
+#include "ui/windows/makeroom.h"
+#include "ui/windows/windows.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/editbox.h"
+#include "ui/widgets/editbox.h"
 
 namespace pelorin {
 

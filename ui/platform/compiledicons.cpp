@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/compiledicons.h"
+#include "ui/platform/compiledicons.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/translations.h"
+#include "ui/platform/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

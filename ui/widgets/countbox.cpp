@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/countbox.h"
+#include "ui/widgets/countbox.h"
 
 #include "core/tally.h"
 

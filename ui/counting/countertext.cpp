@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/countertext.h"
+#include "ui/counting/countertext.h"
 
 #include <QTextBoundaryFinder>
 

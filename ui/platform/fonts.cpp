@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 
 #include <QFontMetricsF>
 #include <QList>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keysoverview.h"
+#include "ui/windows/keysoverview.h"
 
-#include "ui/countertext.h"
-#include "ui/countingkeys.h"
+#include "ui/counting/countertext.h"
+#include "ui/counting/countingkeys.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/boxhighlight.h"
+#include "ui/widgets/boxhighlight.h"
 
-#include "ui/contrast.h"
+#include "ui/platform/contrast.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/arrowsaccessible.h"
+#include "ui/widgets/arrowsaccessible.h"
 
-#include "ui/spinarrows.h"
+#include "ui/widgets/spinarrows.h"
 
 namespace pelorin {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/icons.h"
+#include "ui/platform/icons.h"
 
 #include <QCoreApplication>
 #include <QImage>

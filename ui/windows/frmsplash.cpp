@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/frmsplash.h"
+#include "ui/windows/frmsplash.h"
 
-#include "ui/fonts.h"
-#include "ui/groupframe.h"
-#include "ui/icons.h"
-#include "ui/twips.h"
-#include "ui/windows.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/icons.h"
+#include "ui/platform/twips.h"
+#include "ui/widgets/groupframe.h"
+#include "ui/windows/windows.h"
 
 #include <QKeyEvent>
 #include <QLabel>

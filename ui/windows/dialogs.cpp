@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/dialogs.h"
+#include "ui/windows/dialogs.h"
 
 #include <QDialog>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/makeroom.h"
+#include "ui/windows/makeroom.h"
 
-#include "ui/groupframe.h"
-#include "ui/twips.h"
+#include "ui/platform/twips.h"
+#include "ui/widgets/groupframe.h"
 
 #include <QLabel>
 

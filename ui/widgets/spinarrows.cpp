@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/spinarrows.h"
+#include "ui/widgets/spinarrows.h"
 
 #include "core/tally.h"
 

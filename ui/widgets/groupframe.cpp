@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/groupframe.h"
+#include "ui/widgets/groupframe.h"
 
-#include "ui/outline.h"
+#include "ui/widgets/outline.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/windows.h"
+#include "ui/windows/windows.h"
 
-#include "ui/arrowsaccessible.h"
-#include "ui/compiledicons.h"
-#include "ui/form2.h"
-#include "ui/frmsplash.h"
-#include "ui/mainform.h"
+#include "ui/platform/compiledicons.h"
+#include "ui/widgets/arrowsaccessible.h"
+#include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
+#include "ui/windows/mainform.h"
 
 #include <QAccessible>
 #include <QApplication>

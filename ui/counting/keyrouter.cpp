@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/keyrouter.h"
+#include "ui/counting/keyrouter.h"
 
-#include "ui/countingkeys.h"
+#include "ui/counting/countingkeys.h"
 
 #include <QAction>
 #include <QApplication>

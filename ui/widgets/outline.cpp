@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/outline.h"
+#include "ui/widgets/outline.h"
 
 #include <QPainter>
 #include <QRect>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/summaryprint.h"
+#include "ui/print/summaryprint.h"
 
 #include <QCoreApplication>
 #include <QDir>

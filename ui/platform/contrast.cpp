@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/contrast.h"
+#include "ui/platform/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/counthistory.h"
+#include "ui/counting/counthistory.h"
 
-#include "ui/boxhighlight.h"
-#include "ui/countertext.h"
-#include "ui/spinarrows.h"
+#include "ui/counting/countertext.h"
+#include "ui/widgets/boxhighlight.h"
+#include "ui/widgets/spinarrows.h"
 
 #include <QAction>
 #include <QEvent>

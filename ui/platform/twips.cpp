@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/twips.h"
+#include "ui/platform/twips.h"
 
-#include "ui/fonts.h"
+#include "ui/platform/fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/editbox.h"
+#include "ui/widgets/editbox.h"
 
-#include "ui/contrast.h"
-#include "ui/outline.h"
+#include "ui/platform/contrast.h"
+#include "ui/widgets/outline.h"
 
 #include <QPainter>
 

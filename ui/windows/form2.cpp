@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "ui/form2.h"
+#include "ui/windows/form2.h"
 
-#include "ui/dialogs.h"
-#include "ui/editbox.h"
-#include "ui/fonts.h"
-#include "ui/icons.h"
-#include "ui/makeroom.h"
-#include "ui/standardkeys.h"
-#include "ui/summaryprint.h"
-#include "ui/twips.h"
+#include "ui/counting/standardkeys.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/icons.h"
+#include "ui/platform/twips.h"
+#include "ui/print/summaryprint.h"
+#include "ui/widgets/editbox.h"
+#include "ui/windows/dialogs.h"
+#include "ui/windows/makeroom.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -42,7 +42,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTest>
 #include <QWindow>
 
 #include <algorithm>
@@ -183,11 +182,15 @@ QWidget *focused()
     return focus;
 }
 
-// A key that goes the whole way a key pressed on the keyboard goes, through
-// the window's shortcuts to whatever has the focus: F5, Tab, a digit.
-void pressKey(Qt::Key key)
+// A key pressed and let go, to whatever has the focus. Sent from outside
+// the window system, a press goes to the window's shortcuts first, as a key
+// from the keyboard does, so F5 reaches View Summary.
+void pressKey(Qt::Key key, const QString &text = {})
 {
-    QTest::keyClick(focused(), key);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(focused(), &press);
+    QApplication::sendEvent(focused(), &release);
     QApplication::processEvents();
 }
 
@@ -270,9 +273,9 @@ public:
                 --left;
                 const int count = notes[int(*id)];
                 for (const QChar digit : count ? QString::number(count) : QString())
-                    pressDigitOrMove(Qt::Key(digit.unicode()), digits);
+                    pressDigitOrMove(Qt::Key(digit.unicode()), digit, digits);
             }
-            pressDigitOrMove(Qt::Key_Tab, moves);
+            pressDigitOrMove(Qt::Key_Tab, QStringLiteral("\t"), moves);
             if (moves > 4 * counterCount)
                 fail("Tab does not lead through every box");
         }
@@ -335,9 +338,9 @@ private:
         return std::nullopt;
     }
 
-    void pressDigitOrMove(Qt::Key key, int &tally)
+    void pressDigitOrMove(Qt::Key key, const QString &text, int &tally)
     {
-        pressKey(key);
+        pressKey(key, text);
         ++tally;
         ++m_keystrokes;
     }
@@ -455,8 +458,8 @@ int main(int argc, char *argv[])
     if (std::strcmp(way, "glance") == 0) {
         std::printf("way=glance points=%d events=%d glances=%d keystrokes=%d keystrokes_per_event=%.2f "
                     "shown_keys=%d median_ns=%lld p99_ns=%lld max_ns=%lld qt_messages=%d\n",
-                    points, events, glances, keystrokes, perEvent, shownKeys, timed.median(), timed.p99(),
-                    timed.max(), qtMessages);
+                    points, events, glances, keystrokes, perEvent, shownKeys, timed.median(), timed.p99(), timed.max(),
+                    qtMessages);
     } else if (std::strcmp(way, "typed") == 0) {
         std::printf("way=typed points=%d typed_points=%d events=%d typed_events=%d digits=%d moves=%d keys=%d "
                     "keystrokes=%d keystrokes_per_event=%.2f median_ns=%lld p99_ns=%lld max_ns=%lld "

@@ -139,6 +139,7 @@ std::vector<Point> playMatch()
 {
     Match match(20260611);
     std::vector<Point> played;
+    played.reserve(points);
     for (int p = 0; p < points; ++p)
         played.push_back(match.point());
     return played;

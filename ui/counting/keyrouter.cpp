@@ -20,13 +20,14 @@ namespace {
 // down after longer was let go where Pelorin could not see it.
 constexpr ulong longestRepeatGap = 2500; // ms
 
-// A letter as it is typed, with nothing held but perhaps Shift.
+// A key that types one letter (a surrogate pair at most).
 bool isLetter(const QKeyEvent &event)
 {
     const QString text = event.text();
     return !text.isEmpty() && text.front().isLetter() && text.size() <= 2;
 }
 
+// A letter with no modifier held: Shift types it, Ctrl and Alt make commands.
 bool isPlainLetter(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
@@ -54,8 +55,7 @@ bool scanCodesArePlaces()
     return platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));
 }
 
-// Each counting key that Pelorin waits on: none while a modal dialog keeps
-// the keyboard for itself.
+// A modal dialog keeps the keyboard, letters included, for itself.
 bool countingKeysTaken()
 {
     return QApplication::activeModalWidget() != nullptr;

@@ -217,8 +217,14 @@ bool KeyRouter::inMainWindowBox(const QObject *watched) const
 // A counting key closes any open menu, then counts.
 void KeyRouter::count(CounterId id)
 {
-    while (QWidget *menu = QApplication::activePopupWidget())
+    // One close each: a popup that refuses to close must not hold the count.
+    const QWidget *closed = nullptr;
+    while (QWidget *menu = QApplication::activePopupWidget()) {
+        if (menu == closed)
+            break;
         menu->close();
+        closed = menu;
+    }
     emit countKeyPressed(id);
 }
 

@@ -63,6 +63,26 @@ void setUpPdfPrinter(QPrinter &printer, const QString &pdf, QPageSize::PageSizeI
     printer.setPageOrientation(orientation);
 }
 
+// The PDF holds one page, every word of it on the sheet, and every word of
+// every text of the page.
+void readBackWhole(const QString &pdf, QPageSize::PageSizeId paper, const PrintedPage &page, QList<Word> &words)
+{
+    int pages = 0;
+    words = printedWords(pdf, pages);
+    QCOMPARE(pages, 1);
+
+    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
+    QStringList printed;
+    for (const Word &word : words) {
+        QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
+        printed << word.text;
+    }
+    for (const PrintedPage::Text &text : page.texts) {
+        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
+    }
+}
+
 // The sheet as pdftoppm renders it, in grey, at two pixels a point.
 constexpr int pixelsPerPoint = 2;
 
@@ -349,20 +369,10 @@ void TestSummaryPrint::everyPaperSize()
     setUpPdfPrinter(printer, pdf, paper);
     const PrintedPage page = summary->printedPage();
     QVERIFY(printPage(page, printer));
-    int pages = 0;
-    const QList<Word> words = printedWords(pdf, pages);
-    QCOMPARE(pages, 1);
-
-    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
-    QStringList printed;
-    for (const Word &word : words) {
-        QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
-        printed << word.text;
-    }
-    for (const PrintedPage::Text &text : page.texts) {
-        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
-    }
+    QList<Word> words;
+    readBackWhole(pdf, paper, page, words);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 void TestSummaryPrint::printWritesAFileUnasked_data()
@@ -469,20 +479,10 @@ void TestSummaryPrint::marginsLargerThanTheSheet()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("margins leave no room")));
     const PrintedPage page = summary->printedPage();
     QVERIFY(printPage(page, printer));
-    int pages = 0;
-    const QList<Word> words = printedWords(pdf, pages);
-    QCOMPARE(pages, 1);
-
-    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
-    QStringList printed;
-    for (const Word &word : words) {
-        QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
-        printed << word.text;
-    }
-    for (const PrintedPage::Text &text : page.texts) {
-        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
-    }
+    QList<Word> words;
+    readBackWhole(pdf, paper, page, words);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(words.size() > 20, "printed too small to read back");
 
     // Upright: the program's name, at the foot of the right column, reads

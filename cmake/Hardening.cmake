@@ -15,7 +15,7 @@ if(PELORIN_HARDENING AND NOT PELORIN_SANITIZE AND NOT PELORIN_FUZZ AND NOT CMAKE
     find_program(PELORIN_DPKG_BUILDFLAGS dpkg-buildflags)
     if(NOT PELORIN_DPKG_BUILDFLAGS)
         message(FATAL_ERROR "dpkg-buildflags not found; install the Debian package dpkg-dev "
-                            "(scripts/setup test), or configure with -DPELORIN_HARDENING=OFF")
+                            "(bash scripts/setup installs it), or configure with -DPELORIN_HARDENING=OFF")
     endif()
 
     function(pelorin_buildflags variable out)

@@ -7,8 +7,8 @@
 //
 // Prints: events= steps= rss_before_kb= rss_after_kb= bytes_per_step=
 
-#include "ui/platform/fonts.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/startup.h"
 #include "ui/windows/windows.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ long residentKb()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    installFontSubstitutes();
+    prepareApplication({});
     Windows windows;
     Mainform *main = windows.mainWindow();
     main->show();

@@ -4,6 +4,7 @@
 #include "core/summary.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/startup.h"
 
@@ -88,6 +89,17 @@ void WindowTest::init()
     main->activateWindow();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+QWidget *WindowTest::showWindow(const QString &name) const
+{
+    QWidget *window = name == QLatin1String("frmSplash") ? static_cast<QWidget *>(m_windows->splashWindow())
+        : name == QLatin1String("Mainform")              ? static_cast<QWidget *>(m_windows->mainWindow())
+                                                         : static_cast<QWidget *>(m_windows->summaryWindow());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
 }
 
 void WindowTest::cleanup()

@@ -219,6 +219,16 @@ void typeInto(QLineEdit *box, const QString &text)
     box->insert(text);
 }
 
+Qt::Key keyOf(const QString &box)
+{
+    static const QMap<QString, Qt::Key> keys = {
+        {"t1", Qt::Key_S},  {"t2", Qt::Key_D}, {"t3", Qt::Key_F}, {"t4", Qt::Key_G},  {"t5", Qt::Key_X},
+        {"t6", Qt::Key_C},  {"t7", Qt::Key_V}, {"T8", Qt::Key_B}, {"TG1", Qt::Key_U}, {"TG2", Qt::Key_I},
+        {"TG3", Qt::Key_O}, {"W1", Qt::Key_J}, {"W2", Qt::Key_K}, {"W3", Qt::Key_L},
+    };
+    return keys.value(box, Qt::Key_unknown);
+}
+
 QString textWithoutMnemonic(const QString &text)
 {
     static const QRegularExpression marked(QStringLiteral("&(.)"));

@@ -112,6 +112,9 @@ QByteArray runTool(const QString &program, const QStringList &arguments, const c
 // has the focus.
 void press(QKeyCombination key);
 
+// The key a coach presses to count on the counter with this box ("t3").
+Qt::Key keyOf(const QString &box);
+
 // Typing text character by character into whatever has the focus, as a
 // keyboard of the locale would, non-Latin characters included.
 void typeKeys(const QString &text);

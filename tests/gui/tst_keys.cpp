@@ -22,16 +22,6 @@ namespace {
 
 using Counts = QMap<QString, QString>; // box name to the text it shows
 
-// The key that counts on the counter with this box.
-Qt::Key keyOf(const QString &box)
-{
-    for (const CounterInfo &info : counters) {
-        if (QLatin1String(info.box) == box)
-            return countingKeys[int(info.id)];
-    }
-    return Qt::Key_unknown;
-}
-
 } // namespace
 
 class TestKeys : public WindowTest

@@ -36,29 +36,29 @@ QString Spoken::count(const CounterInfo &info, const QString &boxText)
 
 QString Spoken::undone(const QString &step, const QString &count)
 {
-    //: Spoken by the screen reader after Undo: %1 the step taken back, as the
-    //: Edit menu names it ("1st Serve Aces +1"), %2 the count it left
-    //: ("1st Serve Aces, 2").
     if (count.isEmpty()) {
         //: Spoken by the screen reader after Undo, on the arrows of the counter
         //: it changed, which speak their count themselves: %1 the step taken
         //: back ("1st Serve Aces +1").
         return tr("Undone %1").arg(unescaped(step));
     }
+    //: Spoken by the screen reader after Undo: %1 the step taken back, as the
+    //: Edit menu names it ("1st Serve Aces +1"), %2 the count it left
+    //: ("1st Serve Aces, 2").
     return tr("Undone %1; %2").arg(unescaped(step), count);
 }
 
 QString Spoken::redone(const QString &step, const QString &count)
 {
-    //: Spoken by the screen reader after Redo: %1 the step brought back, as
-    //: the Edit menu names it ("1st Serve Aces +1"), %2 the count it left
-    //: ("1st Serve Aces, 3").
     if (count.isEmpty()) {
         //: Spoken by the screen reader after Redo, on the arrows of the counter
         //: it changed, which speak their count themselves: %1 the step brought
         //: back ("1st Serve Aces +1").
         return tr("Redone %1").arg(unescaped(step));
     }
+    //: Spoken by the screen reader after Redo: %1 the step brought back, as
+    //: the Edit menu names it ("1st Serve Aces +1"), %2 the count it left
+    //: ("1st Serve Aces, 3").
     return tr("Redone %1; %2").arg(unescaped(step), count);
 }
 

@@ -78,17 +78,13 @@ Announcer::Announcer(QWidget *window)
     , m_window(window)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    m_bar = new QObject(this);
     QAccessible::registerAccessibleInterface(new BarAccessible(m_bar, window));
 #endif
 }
 
-Announcer::~Announcer() = default;
-
 void Announcer::say(const QString &text)
 {
-    m_text = text;
-    if (!m_window || !QAccessible::isActive())
+    if (!QAccessible::isActive())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(m_window, text);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -25,7 +24,6 @@ class Announcer : public QObject
 
 public:
     explicit Announcer(QWidget *window);
-    ~Announcer() override;
 
     void say(const QString &text);
     // Says the text once the screen reader has had the events of a window
@@ -34,16 +32,15 @@ public:
     // text said in the middle of the flood would be lost.
     void sayAfterChanges(const QString &text);
 
-    // The last text said, for tests.
-    QString lastText() const { return m_text; }
-
     // How long the changes of one window take to reach a screen reader.
     static constexpr std::chrono::milliseconds changesSettle{500};
 
 private:
-    QPointer<QWidget> m_window;
-    QString m_text;
-    QObject *m_bar = nullptr;
+    QWidget *m_window;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The status bar the texts show in, and the texts it keeps.
+    QObject *m_bar = new QObject(this);
+#endif
 };
 
 } // namespace pelorin

@@ -19,6 +19,7 @@ if [ "${1:-}" != --inside ]; then
     need openbox openbox
     need xdotool xdotool
     need script bsdutils
+    need pgrep procps
     need orca orca
     need speech-dispatcher speech-dispatcher
     need espeak-ng espeak-ng
@@ -33,11 +34,26 @@ program=$2
 
 work=$(mktemp -d)
 pids=()
-finish() {
+# Ends what the test started, Orca first and for good: the next Orca of
+# this user would not start beside it.
+stop_all() {
+    local orca
+    orca=$(cat "$work/orca.pid" 2>/dev/null)
+    if [ -n "$orca" ]; then
+        kill "$orca" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$orca" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$orca" 2>/dev/null
+    fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null
     done
     wait 2>/dev/null
+}
+finish() {
+    stop_all
     rm -rf "$work"
 }
 trap finish EXIT
@@ -46,9 +62,7 @@ trap finish EXIT
 give_up() {
     echo "Orca's log and the session's output: $work (kept)" >&2
     trap - EXIT
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
+    stop_all
     exit 1
 }
 
@@ -68,9 +82,21 @@ echo default_driver=null >"$HOME/.libao"
 log=$work/orca.log
 openbox --sm-disable >"$work/openbox.out" 2>&1 &
 pids+=($!)
+# Orca will not start while another of this user's runs, in any session;
+# one just told to end may take a moment.
+others=$((SECONDS + 30))
+while pgrep -u "$(id -u)" -x orca >/dev/null; do
+    if [ $SECONDS -ge $others ]; then
+        echo "FAIL: another Orca runs under this user, and Orca starts only once per user" >&2
+        exit 1
+    fi
+    sleep 0.5
+done
 # Orca writes its debug log in blocks to a file, and line by line to a
 # terminal: it gets one of its own, which script copies to the log at once.
-script -qfec 'orca --debug-file=/dev/tty' "$log" </dev/null >/dev/null 2>&1 &
+# shellcheck disable=SC2016 # $$ is the inner shell's, which becomes Orca
+SHELL=/bin/sh PID_FILE=$work/orca.pid script -qfec 'echo $$ >"$PID_FILE"; exec orca --debug-file=/dev/tty' "$log" \
+    </dev/null >/dev/null 2>&1 &
 pids+=($!)
 
 # What Orca has handed to speech so far, one utterance a line, without the
@@ -121,7 +147,9 @@ said_times() {
 
 # Starting up takes a while on a busy machine.
 wait_for "Screen reader on" 30 || give_up
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.out" 2>&1 &
+# Nothing tells Pelorin to speak but the desktop's accessibility, which
+# Orca switches on as a user's would.
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &
 pids+=($!)
 # The title window, then the main window with the focus in the first box.
 wait_for "Pelorin frame" 30 || give_up

@@ -129,10 +129,12 @@ wait_for() {
     return 1
 }
 
-# press KEY TEXT: the key, and what Orca must say for it.
+# press KEY TEXT: the key, and what Orca must say for it; how long that took
+# is shown (to a tenth of a second, how often the log is looked at).
 press() {
+    local start=${EPOCHREALTIME/./}
     xdotool key "$1"
-    wait_for "$2"
+    wait_for "$2" && echo "$1: \"$2\" within $(((${EPOCHREALTIME/./} - start) / 1000)) ms"
 }
 
 # said_times TEXT COUNT: how often TEXT was said in the whole run.

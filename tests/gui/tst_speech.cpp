@@ -142,9 +142,6 @@ void TestSpeech::typedStepUndoneSaysWhatItLeft()
 void TestSpeech::tabOntoEmptyBoxNamesIt()
 {
     said.clear(); // what starting the windows said
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("A screen reader on this toolkit names an empty box by itself");
-#endif
     mainWindow()->arrows(t1)->setFocus();
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), mainWindow()->box(t2));

@@ -310,7 +310,6 @@ void Mainform::sayRedone(CounterId id, const QString &step)
 // with the window or from a menu it reads out whatever the box holds.
 bool Mainform::eventFilter(QObject *watched, QEvent *event)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     const auto focusGiven = [event] {
         if (event->type() != QEvent::FocusIn)
             return false;
@@ -323,7 +322,6 @@ bool Mainform::eventFilter(QObject *watched, QEvent *event)
                 m_announcer->say(spokenCount(counter.info->id));
         }
     }
-#endif
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -139,8 +139,10 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 Mainform::~Mainform()
 {
     m_history->detach();
-    for (const Counter &counter : m_counters)
+    for (const Counter &counter : m_counters) {
         disconnect(counter.arrows, nullptr, this, nullptr);
+        counter.box->removeEventFilter(this);
+    }
 }
 
 QUndoStack *Mainform::history() const

@@ -60,6 +60,7 @@ private slots:
     void viewSummarySaysThePageIsMade();
     void readPageKeyReadsFieldsInFocusOrder();
     void readPageKeyWithoutPageSaysSo();
+    void nothingSaidLateCutsIn();
     void summaryWindowNamedForWhatItIs();
     void speakingShowsNothing();
 };
@@ -195,6 +196,18 @@ void TestSpeech::readPageKeyWithoutPageSaysSo()
     said.clear(); // what starting the windows said
     press(Qt::Key_F6);
     QCOMPARE(said, QStringList{"No summary page yet. F5 makes it."});
+}
+
+// The page read at once: the notice that it was made, still waiting, is
+// dropped rather than cutting into the reading.
+void TestSpeech::nothingSaidLateCutsIn()
+{
+    said.clear(); // what starting the windows said
+    QVERIFY(viewSummary());
+    press(Qt::Key_F6);
+    QTest::qWait(int((Announcer::changesSettle * 3 / 2).count()));
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(QStringLiteral("Total # of Serves, ")), qPrintable(said.first()));
 }
 
 void TestSpeech::summaryWindowNamedForWhatItIs()

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QTimer>
 #include <QWidget>
 
 namespace pelorin {
@@ -80,9 +79,24 @@ Announcer::Announcer(QWidget *window)
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::registerAccessibleInterface(new BarAccessible(m_bar, window));
 #endif
+    m_later->setSingleShot(true);
+    m_later->setInterval(changesSettle);
+    connect(m_later, &QTimer::timeout, this, [this] { speak(m_laterText); });
 }
 
 void Announcer::say(const QString &text)
+{
+    m_later->stop();
+    speak(text);
+}
+
+void Announcer::sayAfterChanges(const QString &text)
+{
+    m_laterText = text;
+    m_later->start();
+}
+
+void Announcer::speak(const QString &text)
 {
     if (!QAccessible::isActive())
         return;
@@ -101,11 +115,6 @@ void Announcer::say(const QString &text)
     for (qsizetype i = 0; i < texts.size() - textsKept; ++i)
         delete texts.at(i);
 #endif
-}
-
-void Announcer::sayAfterChanges(const QString &text)
-{
-    QTimer::singleShot(changesSettle, this, [this, text] { say(text); });
 }
 
 } // namespace pelorin

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 
@@ -25,6 +26,8 @@ class Announcer : public QObject
 public:
     explicit Announcer(QWidget *window);
 
+    // Says the text at once; a text still waiting to be said is dropped,
+    // since it would cut into this one.
     void say(const QString &text);
     // Says the text once the screen reader has had the events of a window
     // that was just built or filled. A screen reader that finds itself
@@ -32,11 +35,16 @@ public:
     // text said in the middle of the flood would be lost.
     void sayAfterChanges(const QString &text);
 
-    // How long the changes of one window take to reach a screen reader.
-    static constexpr std::chrono::milliseconds changesSettle{500};
+    // How long the changes of one window take to reach a screen reader that
+    // is busy with them.
+    static constexpr std::chrono::milliseconds changesSettle{1000};
 
 private:
+    void speak(const QString &text);
+
     QWidget *m_window;
+    QTimer *m_later = new QTimer(this);
+    QString m_laterText;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // The status bar the texts show in, and the texts it keeps.
     QObject *m_bar = new QObject(this);

@@ -168,6 +168,8 @@ press ctrl+shift+z "Redone Winner +1; Winner, 1"
 # The arrows speak their count, never a share of their range; counting on
 # them is said once, by the arrows themselves.
 press Tab "1st Serve Aces 2 spin button"
+# Orca's where-am-I (the keypad's Enter).
+press KP_Enter "spin button 1st Serve Aces 2"
 press s "3"
 # An empty box is named, and said to be empty.
 press Tab "1st Serve Good, empty"

@@ -204,6 +204,8 @@ xdotool search --name '^Form2$' windowactivate
 wait_for "Summary page frame"
 press Tab 0
 wait_for 'Percentage "Out" text'
+# Counting from the summary window is said just the same.
+press s "1st Serve Aces, 4"
 
 # Nothing said twice; and the count on the focused arrows not as well.
 said_times "1st Serve Aces, 1" 1

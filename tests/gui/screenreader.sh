@@ -149,6 +149,12 @@ said_times() {
 
 # Starting up takes a while on a busy machine.
 wait_for "Screen reader on" 30 || give_up
+# Orca speaks through speech-dispatcher, whose voice settings it reads back
+# with every utterance; without a speech server it would only log them.
+if ! tr -d '\r' <"$log" | grep -q "SD rate [0-9-]"; then
+    echo "FAIL: Orca's speech did not reach speech-dispatcher" >&2
+    give_up
+fi
 # Nothing tells Pelorin to speak but the desktop's accessibility, which
 # Orca switches on as a user's would.
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &

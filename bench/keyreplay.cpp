@@ -31,10 +31,10 @@
 
 #include "core/summary.h"
 #include "ui/counting/countingkeys.h"
-#include "ui/platform/fonts.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/startup.h"
 #include "ui/windows/windows.h"
 
 #include <QApplication>
@@ -418,7 +418,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(countMessage);
     setDialogAnswerer([](QDialog &) -> int { fail("a key opened a dialog"); });
 
-    installFontSubstitutes();
+    prepareApplication({});
     Windows windows;
     Mainform *main = windows.mainWindow();
     main->show();

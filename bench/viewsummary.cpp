@@ -8,10 +8,10 @@
 //         runs= qt_messages=
 
 #include "core/summary.h"
-#include "ui/platform/fonts.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/startup.h"
 #include "ui/windows/windows.h"
 
 #include <QAction>
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     // A message box would mean the counts were refused: not what is measured.
     setDialogAnswerer([](QDialog &) -> int { fail("View Summary opened a dialog"); });
 
-    installFontSubstitutes();
+    prepareApplication({});
     Windows windows;
     Mainform *main = windows.mainWindow();
     main->show();

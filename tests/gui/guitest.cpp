@@ -2,11 +2,11 @@
 #include "tests/gui/guitest.h"
 
 #include "core/summary.h"
-#include "ui/platform/fonts.h"
-#include "ui/platform/translations.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
+#include "ui/windows/frmsplash.h"
 #include "ui/windows/mainform.h"
+#include "ui/windows/startup.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -63,11 +63,12 @@ WindowTest::WindowTest(Start start, std::chrono::milliseconds splashTime, QObjec
     , m_start(start)
     , m_splashTime(splashTime)
 {
-    // As the program does at start-up, before any window is built.
-    installFontSubstitutes();
-    // CTest runs some window tests again in each language with a catalogue.
+    // As the program starts, in English unless told otherwise: CTest runs
+    // some window tests again in each language with a catalogue.
+    QStringList languages;
     if (qEnvironmentVariableIsSet("PELORIN_TEST_LANGUAGE"))
-        useLanguage({qEnvironmentVariable("PELORIN_TEST_LANGUAGE")});
+        languages << qEnvironmentVariable("PELORIN_TEST_LANGUAGE");
+    prepareApplication(languages);
 }
 
 WindowTest::~WindowTest() = default;
@@ -88,6 +89,17 @@ void WindowTest::init()
     main->activateWindow();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+QWidget *WindowTest::showWindow(const QString &name) const
+{
+    QWidget *window = name == QLatin1String("frmSplash") ? static_cast<QWidget *>(m_windows->splashWindow())
+        : name == QLatin1String("Mainform")              ? static_cast<QWidget *>(m_windows->mainWindow())
+                                                         : static_cast<QWidget *>(m_windows->summaryWindow());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
 }
 
 void WindowTest::cleanup()

@@ -47,6 +47,9 @@ protected:
 
     Windows &windows() const { return *m_windows; }
     Mainform *mainWindow() const { return m_windows->mainWindow(); }
+    // "frmSplash", "Mainform" or "Form2", built if need be, shown and
+    // exposed; null if it never was.
+    QWidget *showWindow(const QString &name) const;
     Form2 *summaryWindow() const { return m_windows->existingSummaryWindow(); }
 
     // File, View Summary, chosen in the main window, which is active then.

@@ -151,6 +151,11 @@ void TestCountHistory::undoNamesTheStep()
     press(Qt::CTRL | Qt::Key_Z);
     QCOMPARE(textWithoutMnemonic(redo->text()), QStringLiteral("Redo 1st Serve Faults +1"));
     QVERIFY(!undo->isEnabled());
+
+    // An ampersand typed is shown, not taken for the menu item's mnemonic.
+    typeKeys(QStringLiteral("1&2"));
+    press(Qt::Key_Return);
+    QCOMPARE(textWithoutMnemonic(undo->text()), QStringLiteral("Undo Opponent's Winner typed \u201c1&2\u201d"));
 }
 
 void TestCountHistory::undoLeavesTheSummaryAlone()

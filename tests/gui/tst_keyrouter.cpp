@@ -219,6 +219,10 @@ void TestKeyRouter::heldKeyIsOnePress_data()
                                           << "yy";
     QTest::newRow("released, then at once again") << "p100 r200 p201 r300"
                                                   << "yy";
+    // "d": Pelorin loses the keyboard to another program, where the key is
+    // let go unseen.
+    QTest::newRow("let go in another program") << "p100 d p900 r950"
+                                               << "yy";
 }
 
 // The verdict shows in the shortcut override: a repeat is claimed before
@@ -231,6 +235,11 @@ void TestKeyRouter::heldKeyIsOnePress()
     box->setFocus();
     QString verdicts;
     for (const QString &event : events.split(QLatin1Char(' '))) {
+        if (event == QLatin1String("d")) {
+            QEvent deactivated(QEvent::ApplicationDeactivate);
+            QApplication::sendEvent(qApp, &deactivated);
+            continue;
+        }
         const ulong at = event.mid(1).toULong();
         if (event.front() == QLatin1Char('r')) {
             overrideTaken(box, QEvent::KeyRelease, at);

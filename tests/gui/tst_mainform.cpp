@@ -13,6 +13,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -134,16 +135,20 @@ void TestMainform::typedCountGoesOn_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("lower"); // the lower arrow, else the upper
     QTest::addColumn<QString>("shown");
+    // Dropped onto the box while the focus stays on its arrows, which
+    // showed 1 before; else typed into the box.
+    QTest::addColumn<bool>("dropped");
 
-    QTest::newRow("12, lower") << "12" << true << "13";
-    QTest::newRow("12, upper") << "12" << false << "11";
-    QTest::newRow("blanks around") << " 12 " << true << "13";
-    QTest::newRow("7.5 reads 8") << "7.5" << true << "9";
-    QTest::newRow("32767, lower") << "32767" << true << "32767";
-    QTest::newRow("0, upper") << "0" << false << "0";
-    QTest::newRow("no number") << "abc" << true << "1";
-    QTest::newRow("too large") << "40000" << true << "1";
-    QTest::newRow("empty") << "" << true << "1";
+    QTest::newRow("12, lower") << "12" << true << "13" << false;
+    QTest::newRow("12, upper") << "12" << false << "11" << false;
+    QTest::newRow("blanks around") << " 12 " << true << "13" << false;
+    QTest::newRow("7.5 reads 8") << "7.5" << true << "9" << false;
+    QTest::newRow("32767, lower") << "32767" << true << "32767" << false;
+    QTest::newRow("0, upper") << "0" << false << "0" << false;
+    QTest::newRow("no number") << "abc" << true << "1" << false;
+    QTest::newRow("too large") << "40000" << true << "1" << false;
+    QTest::newRow("empty") << "" << true << "1" << false;
+    QTest::newRow("2 dropped before 1, arrows focused") << "2" << true << "22" << true;
 }
 
 // A count typed into a box is where counting goes on from; a text that is no
@@ -154,15 +159,26 @@ void TestMainform::typedCountGoesOn()
     QFETCH(QString, typed);
     QFETCH(bool, lower);
     QFETCH(QString, shown);
+    QFETCH(bool, dropped);
 
-    typeInto(mainWindow()->box(t3), typed);
+    QString entered = typed;
+    if (dropped) {
+        clickArrow(mainWindow()->arrows(t3), Arrow::Down);
+        mainWindow()->arrows(t3)->setFocus();
+        enter(Entry::Dropped, mainWindow()->box(t3), typed);
+        entered = typed + QStringLiteral("1");
+        QCOMPARE(mainWindow()->box(t3)->text(), entered);
+        QVERIFY(mainWindow()->arrows(t3)->hasFocus());
+    } else {
+        typeInto(mainWindow()->box(t3), typed);
+    }
     clickArrow(mainWindow()->arrows(t3), lower ? Arrow::Down : Arrow::Up);
     QCOMPARE(mainWindow()->box(t3)->text(), shown);
 
     // Undo takes the step back to the text exactly as typed; redo brings it back.
-    if (shown != typed) {
+    if (shown != entered) {
         QVERIFY(trigger(mainWindow(), QStringLiteral("undo")));
-        QCOMPARE(mainWindow()->box(t3)->text(), typed);
+        QCOMPARE(mainWindow()->box(t3)->text(), entered);
         QVERIFY(trigger(mainWindow(), QStringLiteral("redo")));
         QCOMPARE(mainWindow()->box(t3)->text(), shown);
     }
@@ -173,7 +189,13 @@ void TestMainform::heldArrowRepeats()
     SpinArrows *arrows = mainWindow()->arrows(CounterId::W1);
     const QPoint lower = arrows->arrowRect(Arrow::Down).center();
     QTest::mousePress(arrows, Qt::LeftButton, {}, lower);
-    QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 5, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 2, 3000);
+    // Once repeating, as fast as a scroll bar's arrow: eight more steps take
+    // 400 ms; a hold ten times slower would take four seconds.
+    QElapsedTimer repeating;
+    repeating.start();
+    QTRY_VERIFY_WITH_TIMEOUT(arrows->value() >= 10, 5000);
+    QVERIFY2(repeating.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(repeating.elapsed())));
     QVERIFY(!repeatTimers(arrows).isEmpty());
     QTest::mouseRelease(arrows, Qt::LeftButton, {}, lower);
     // Released, the arrow has no timer left to repeat with.

@@ -382,6 +382,7 @@ void TestSummaryPrint::printWritesAFileUnasked_data()
     QTest::newRow("into the documents folder") << true << 1;
     QTest::newRow("into the home folder without one") << false << 1;
     QTest::newRow("twice the same day") << true << 2;
+    QTest::newRow("three times the same day") << true << 3;
 }
 
 // Print, and the print dialog's Print pressed without typing anything,
@@ -427,6 +428,11 @@ void TestSummaryPrint::printWritesAFileUnasked()
     const QStringList files = expectedFolder.entryList(QDir::Files);
     QCOMPARE(files.size(), prints); // no print over another
     const QString today = QDate::currentDate().toString(Qt::ISODate);
+    // The day's first file has the plain name, the next ones count on from 2.
+    const QString first = QFileInfo(written.first()).fileName();
+    for (int print = 2; print <= prints; ++print) {
+        QCOMPARE(QFileInfo(written[print - 1]).fileName(), first.chopped(4) + QStringLiteral(" (%1).pdf").arg(print));
+    }
     for (const QString &file : written) {
         const QFileInfo info(file);
         QCOMPARE(info.absolutePath(), expectedFolder.absolutePath());

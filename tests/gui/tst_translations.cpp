@@ -168,7 +168,6 @@ private slots:
     void standardDialogsSpeakTheLanguage();
 
 private:
-    QWidget *openWindow(const QString &name);
     void addLanguageAndWindowRows();
 };
 
@@ -180,17 +179,6 @@ void TestTranslations::addLanguageAndWindowRows()
         for (const char *window : {"frmSplash", "Mainform", "Form2"})
             QTest::addRow("%s, %s", qPrintable(language), window) << language << QString::fromLatin1(window);
     }
-}
-
-QWidget *TestTranslations::openWindow(const QString &name)
-{
-    QWidget *window = name == QLatin1String("frmSplash") ? static_cast<QWidget *>(windows().splashWindow())
-        : name == QLatin1String("Mainform")              ? static_cast<QWidget *>(windows().mainWindow())
-                                                         : static_cast<QWidget *>(windows().summaryWindow());
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    return window;
 }
 
 void TestTranslations::choosesTheFirstLanguageWithACatalogue_data()
@@ -297,10 +285,12 @@ void TestTranslations::textsFit()
     QFETCH(QString, language);
     QFETCH(QString, window);
     const Speaking speaking(language);
-    QWidget *root = openWindow(window);
+    QWidget *root = showWindow(window);
     QVERIFY(root);
 
-    for (const QLabel *label : root->findChildren<QLabel *>()) {
+    const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    QVERIFY(labels.size() >= 5);
+    for (const QLabel *label : labels) {
         if (label->text().isEmpty())
             continue; // the logo
         const QString where = label->objectName() + QStringLiteral(" \"") + label->text() + QLatin1Char('"');
@@ -344,7 +334,7 @@ void TestTranslations::nothingOverlaps()
     QFETCH(QString, language);
     QFETCH(QString, window);
     const Speaking speaking(language);
-    QWidget *root = openWindow(window);
+    QWidget *root = showWindow(window);
     QVERIFY(root);
 
     // A counter's box touches its arrows by a pixel, as laid out: the two are
@@ -376,7 +366,7 @@ void TestTranslations::mainWindowHoldsEverything()
 {
     QFETCH(QString, language);
     const Speaking speaking(language);
-    QWidget *root = openWindow(QStringLiteral("Mainform"));
+    QWidget *root = showWindow(QStringLiteral("Mainform"));
     QVERIFY(root);
 
     const QWidget *page = mainWindow()->centralWidget();
@@ -426,7 +416,7 @@ void TestTranslations::messagesTranslatedAndWhole()
     QFETCH(QString, language);
     const Speaking speaking(language);
     const bool english = language == QLatin1String("en");
-    Mainform *main = openWindow(QStringLiteral("Mainform")) ? mainWindow() : nullptr;
+    Mainform *main = showWindow(QStringLiteral("Mainform")) ? mainWindow() : nullptr;
     QVERIFY(main);
 
     struct Shown {
@@ -484,7 +474,7 @@ void TestTranslations::standardDialogsSpeakTheLanguage()
     QFETCH(QString, language);
     QFETCH(QStringList, titleAndCancel);
     const Speaking speaking(language);
-    auto *summary = qobject_cast<Form2 *>(openWindow(QStringLiteral("Form2")));
+    auto *summary = qobject_cast<Form2 *>(showWindow(QStringLiteral("Form2")));
     QVERIFY(summary);
 
     QString shownTitle;

@@ -74,7 +74,7 @@ fi
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# hold LOCK SECONDS: a process holding LOCK for SECONDS, in $holder.
+# hold LOCK: a process holding LOCK until it is stopped, in $holder.
 hold() {
     perl -MFile::FcntlLock -e '
         open(my $fh, ">>", $ARGV[0]) or die "open $ARGV[0]: $!\n";
@@ -82,7 +82,7 @@ hold() {
         $lock->lock($fh, F_SETLK) or die "lock $ARGV[0]: " . $lock->error . "\n";
         $| = 1;
         print "held\n";
-        sleep $ARGV[1];' "$1" "$2" >"$scratch/held" &
+        sleep 3600;' "$1" >"$scratch/held" &
     holder=$!
     local tries=0
     until grep -q held "$scratch/held"; do
@@ -92,38 +92,62 @@ hold() {
     done
 }
 
-# Each row: a name, the lock held, for how many seconds, setup's time to
-# wait, and what must come of it: installs (after the lock is free) or
-# gives up (long before).
-rows=(
-    "dpkg's frontend lock|$db/lock-frontend|3|60|installs"
-    "dpkg's own lock|$db/lock|3|60|installs"
-    "the package lists' lock, which apt-get update takes|$apt/var/lib/apt/lists/lock|3|60|installs"
-    "dpkg's frontend lock, held past setup's time|$db/lock-frontend|60|3|gives up"
-)
-for row in "${rows[@]}"; do
-    IFS='|' read -r name lock seconds timeout outcome <<<"$row"
-    failed_before=$failures
-    : >"$db/status"
-    rm -f "$scratch/dpkg-calls"
-    hold "$lock" "$seconds"
-    started=$SECONDS
-    status=0
-    PELORIN_SETUP_LOCK_TIMEOUT=$timeout bash "$setup" >"$scratch/out" 2>"$scratch/err" || status=$?
-    took=$((SECONDS - started))
+let_go() {
     kill "$holder" 2>/dev/null || true
     wait "$holder" 2>/dev/null || true
     holder=
+}
+
+# Each row: a name, the lock held, setup's time to wait (empty: its
+# default), and what must come of it: installs (once the lock is let go) or
+# gives up (while it is still held). The lock is held until setup has said
+# that it waits, however slowly it starts, and a second longer.
+rows=(
+    "dpkg's frontend lock|$db/lock-frontend|60|installs"
+    "dpkg's own lock|$db/lock|60|installs"
+    "the package lists' lock, which apt-get update takes|$apt/var/lib/apt/lists/lock|60|installs"
+    "dpkg's frontend lock, with setup's own time|$db/lock-frontend||installs"
+    "dpkg's frontend lock, held past setup's time|$db/lock-frontend|3|gives up"
+)
+for row in "${rows[@]}"; do
+    IFS='|' read -r name lock timeout outcome <<<"$row"
+    failed_before=$failures
+    : >"$db/status"
+    rm -f "$scratch/dpkg-calls" "$scratch/out" "$scratch/err"
+    hold "$lock"
+    started=$SECONDS
+    status=0
+    if [ -n "$timeout" ]; then
+        PELORIN_SETUP_LOCK_TIMEOUT=$timeout bash "$setup" >"$scratch/out" 2>"$scratch/err" &
+    else
+        env -u PELORIN_SETUP_LOCK_TIMEOUT bash "$setup" >"$scratch/out" 2>"$scratch/err" &
+    fi
+    runner=$!
+    if [ "$outcome" = installs ]; then
+        waited=0
+        until grep -qF "waiting for the lock $lock," "$scratch/out" "$scratch/err" 2>/dev/null; do
+            kill -0 "$runner" 2>/dev/null && [ "$waited" -lt 1200 ] || break
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        sleep 1
+        ! grep -q -- '--unpack' "$scratch/dpkg-calls" 2>/dev/null \
+            || fail "$name: dpkg unpacked while another package manager held its lock"
+        let_go
+    fi
+    wait "$runner" || status=$?
+    took=$((SECONDS - started))
+    let_go
     said=$(cat "$scratch/out" "$scratch/err")
     waits=$(grep -cF "waiting for the lock $lock," <<<"$said" || true)
     [ "$waits" -eq 1 ] || fail "$name: said $waits times that it waits for $lock, not once"
+    grep -qF "up to ${timeout:-600} s" <<<"$said" || fail "$name: did not say it waits up to ${timeout:-600} s"
     ! grep -q 'Waiting for cache lock' <<<"$said" || fail "$name: apt-get's own line a second came through"
     installed=false
     grep -q -- '--unpack' "$scratch/dpkg-calls" 2>/dev/null && installed=true
     case $outcome in
         installs)
             [ "$status" -eq 0 ] || fail "$name: setup failed (exit status $status)"
-            [ "$took" -ge $((seconds - 1)) ] || fail "$name: setup was done after $took s, before the lock was free"
             $installed || fail "$name: nothing was installed"
             ;;
         "gives up")

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/windows.h"
 
-#include "ui/platform/compiledicons.h"
-#include "ui/widgets/arrowsaccessible.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/frmsplash.h"
 #include "ui/windows/mainform.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 namespace pelorin {
@@ -16,13 +13,6 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     : QObject(parent)
     , m_splashTime(splashTime)
 {
-    // The toolkit's own rule would end the program the moment the title
-    // window closes, before the main window is up; this class decides instead.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Before the first arrows are built: their key goes to assistive tools.
-    QAccessible::installFactory(arrowsAccessible);
-    // Before any window is built: each menu bar asks the style for an icon.
-    useCompiledIconsStyle();
 }
 
 Windows::~Windows()

@@ -29,6 +29,7 @@ class Windows : public QObject
 public:
     static constexpr std::chrono::milliseconds defaultSplashTime{2000};
 
+    // After prepareApplication().
     explicit Windows(std::chrono::milliseconds splashTime = defaultSplashTime, QObject *parent = nullptr);
     ~Windows() override;
 

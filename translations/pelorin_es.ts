@@ -93,6 +93,46 @@
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>empty</source>
+        <extracomment>Spoken by the screen reader for a counter&apos;s box or a summary field that holds nothing, e.g. &quot;1st Serve Aces, empty&quot;.</extracomment>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Spoken by the screen reader when a count changes: %1 the counter&apos;s caption, %2 what its box now shows, e.g. &quot;1st Serve Aces, 3&quot;.
+----------
+A field of the summary page as the screen reader reads it: %1 its caption, %2 what the field shows, e.g. &quot;Total # of Serves, 12&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Undone %1</source>
+        <extracomment>Spoken by the screen reader after Undo, on the arrows of the counter it changed, which speak their count themselves: %1 the step taken back (&quot;1st Serve Aces +1&quot;).</extracomment>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Undone %1; %2</source>
+        <extracomment>Spoken by the screen reader after Undo: %1 the step taken back, as the Edit menu names it (&quot;1st Serve Aces +1&quot;), %2 the count it left (&quot;1st Serve Aces, 2&quot;).</extracomment>
+        <translation>Deshecho: %1; %2</translation>
+    </message>
+    <message>
+        <source>Redone %1</source>
+        <extracomment>Spoken by the screen reader after Redo, on the arrows of the counter it changed, which speak their count themselves: %1 the step brought back (&quot;1st Serve Aces +1&quot;).</extracomment>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone %1; %2</source>
+        <extracomment>Spoken by the screen reader after Redo: %1 the step brought back, as the Edit menu names it (&quot;1st Serve Aces +1&quot;), %2 the count it left (&quot;1st Serve Aces, 3&quot;).</extracomment>
+        <translation>Rehecho: %1; %2</translation>
+    </message>
+    <message>
+        <source>Summary page made</source>
+        <extracomment>Spoken by the screen reader after View Summary has filled the summary window; the keyboard stays in the main window.</extracomment>
+        <translation>Resumen hecho</translation>
+    </message>
+</context>
+<context>
     <name>SummaryFigure</name>
     <message>
         <source>Total # of Serves</source>
@@ -226,6 +266,11 @@ The Print menu&apos;s one item: prints the summary page. The &amp; marks the key
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>No se pudo imprimir el resumen: no se pudo abrir la impresora.</translation>
     </message>
+    <message>
+        <source>Summary page</source>
+        <extracomment>What a screen reader calls the summary window, whose caption is &quot;Form2&quot; and stays so.</extracomment>
+        <translation>Resumen</translation>
+    </message>
 </context>
 <context>
     <name>pelorin::KeysOverview</name>
@@ -349,6 +394,16 @@ Escrito por los desarrolladores de Pelorin.</translation>
         <source>Ke&amp;ys...</source>
         <extracomment>About menu: shows every key. The &amp; marks the key that chooses it in the open menu; it must not be one of the counting keys&apos; letters.</extracomment>
         <translation>&amp;Teclas...</translation>
+    </message>
+    <message>
+        <source>No summary page yet. F5 makes it.</source>
+        <extracomment>Spoken by the screen reader when the read-page key finds no summary page. F5 is the View Summary key.</extracomment>
+        <translation>Aún no hay resumen. F5 lo hace.</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>Joins the fields of the summary page as the screen reader reads them one after another.</extracomment>
+        <translation>. </translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ void TestAccessibility::countersAnnounceTheirCaptions()
         QCOMPARE(box->name, caption);
         QCOMPARE(box->role, QAccessible::EditableText);
         QCOMPARE(arrows->name, caption);
-        QCOMPARE(arrows->role, QAccessible::Slider);
+        QCOMPARE(arrows->role, QAccessible::SpinBox);
     }
 }
 

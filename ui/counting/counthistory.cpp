@@ -29,11 +29,17 @@ public:
         setText(typed ? describeTyping() : describeStep());
     }
 
-    void undo() override { m_history.restore(m_id, m_before); }
+    void undo() override
+    {
+        m_history.restore(m_id, m_before);
+        emit m_history.undone(m_id, text());
+    }
     void redo() override
     {
-        if (m_done)
+        if (m_done) {
             m_history.restore(m_id, m_after);
+            emit m_history.redone(m_id, text());
+        }
         m_done = true;
     }
 

@@ -58,6 +58,12 @@ public:
     // box must not reach a history that is gone already.
     void detach();
 
+signals:
+    // Undo took a step back, or redo brought it back; step is its name as
+    // the Edit menu gives it.
+    void undone(CounterId id, const QString &step);
+    void redone(CounterId id, const QString &step);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -6,7 +6,7 @@
 namespace pelorin {
 
 ArrowsAccessible::ArrowsAccessible(SpinArrows *arrows)
-    : QAccessibleWidget(arrows, QAccessible::Slider)
+    : QAccessibleWidget(arrows, QAccessible::SpinBox)
 {
 }
 

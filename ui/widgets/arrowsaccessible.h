@@ -7,9 +7,11 @@ namespace pelorin {
 
 class SpinArrows;
 
-// What assistive technology learns of a counter's arrows: a slider with its
-// count as value, whose increase action is the counter's key. AT-SPI gives
-// that key as the action's key binding, which screen readers announce.
+// What assistive technology learns of a counter's arrows: a spin box with
+// its count as value, whose increase action is the counter's key. AT-SPI
+// gives that key as the action's key binding, which screen readers announce.
+// A spin box, not a slider: screen readers tell a slider's value as a share
+// of its range too, and a count of 3 out of 32767 is "0 percent".
 class ArrowsAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/form2.h"
 
+#include "ui/counting/spoken.h"
 #include "ui/counting/standardkeys.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/icons.h"
@@ -75,6 +76,9 @@ Form2::Form2(QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     // The window's name as the program knows it, in every language.
     setWindowTitle(QStringLiteral("Form2"));
+    //: What a screen reader calls the summary window, whose caption is
+    //: "Form2" and stays so.
+    setAccessibleName(tr("Summary page"));
     setWindowIcon(programIcon());
 
     QWidget *client = addClientArea(this, {6660, 6060});
@@ -218,6 +222,14 @@ PrintedPage Form2::printedPage() const
     // The line runs on past the foot of the window; on paper it stops there.
     page.divider = QLine(line.center().x(), line.top(), line.center().x(), std::min(line.bottom(), page.size.height()));
     return page;
+}
+
+QStringList Form2::spokenFields() const
+{
+    QStringList spoken;
+    for (const int number : focusOrder)
+        spoken << Spoken::figure(figureInfo(number), field(number)->text());
+    return spoken;
 }
 
 void Form2::f_Click()

@@ -33,6 +33,10 @@ public:
     // What the page shows right now, as it goes to paper.
     PrintedPage printedPage() const;
 
+    // Every field with its caption as a screen reader reads it, in the
+    // fields' focus order.
+    QStringList spokenFields() const;
+
     void f_Click();
 
 private:

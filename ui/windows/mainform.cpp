@@ -5,7 +5,9 @@
 #include "ui/counting/counthistory.h"
 #include "ui/counting/countingkeys.h"
 #include "ui/counting/keyrouter.h"
+#include "ui/counting/spoken.h"
 #include "ui/counting/standardkeys.h"
+#include "ui/platform/announcer.h"
 #include "ui/platform/icons.h"
 #include "ui/platform/twips.h"
 #include "ui/widgets/boxhighlight.h"
@@ -13,11 +15,14 @@
 #include "ui/widgets/groupframe.h"
 #include "ui/widgets/spinarrows.h"
 #include "ui/windows/dialogs.h"
+#include "ui/windows/form2.h"
 #include "ui/windows/keysoverview.h"
 #include "ui/windows/makeroom.h"
 #include "ui/windows/windows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -92,6 +97,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     , m_windows(windows)
     , m_history(new CountHistory(this))
     , m_keys(new KeyRouter(this))
+    , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Pelorin")); // the product's name in every language
@@ -119,7 +125,10 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 
     connect(m_keys, &KeyRouter::countKeyPressed, this, &Mainform::countKey_Triggered);
     connect(m_keys, &KeyRouter::windowKeyLeavesBox, m_history, qOverload<>(&CountHistory::commit));
+    connect(m_history, &CountHistory::undone, this, &Mainform::sayUndone);
+    connect(m_history, &CountHistory::redone, this, &Mainform::sayRedone);
     buildMenus();
+    addReadPageKey();
     setFocusOrder();
     adjustSize();
     resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
@@ -130,8 +139,10 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 Mainform::~Mainform()
 {
     m_history->detach();
-    for (const Counter &counter : m_counters)
+    for (const Counter &counter : m_counters) {
         disconnect(counter.arrows, nullptr, this, nullptr);
+        counter.box->removeEventFilter(this);
+    }
 }
 
 QUndoStack *Mainform::history() const
@@ -172,6 +183,7 @@ void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint
     counter.box->setAccessibleName(caption);
     counter.box->setGeometry(QRect(arrowsAt + twips(QPoint(boxOffset, 0)), twips(0, 0, 375, 285).size()));
     counter.highlight = new BoxHighlight(counter.box);
+    counter.box->installEventFilter(this);
     m_history->watch(info.id, {counter.arrows, counter.box, counter.highlight});
 
     // Drawn above the frames they lie over.
@@ -270,6 +282,49 @@ void Mainform::arrows_Change(CounterId id, int value)
     box(id)->setText(QString::number(value));
     highlight(id)->flash();
     m_history->commit();
+    // On its own arrows the screen reader speaks the new value already.
+    if (!focusOnArrows(id))
+        m_announcer->say(spokenCount(id));
+}
+
+QString Mainform::spokenCount(CounterId id) const
+{
+    return Spoken::count(counterInfo(id), box(id)->text());
+}
+
+bool Mainform::focusOnArrows(CounterId id) const
+{
+    return QApplication::focusWidget() == arrows(id);
+}
+
+void Mainform::sayUndone(CounterId id, const QString &step)
+{
+    m_announcer->say(Spoken::undone(step, focusOnArrows(id) ? QString() : spokenCount(id)));
+}
+
+void Mainform::sayRedone(CounterId id, const QString &step)
+{
+    m_announcer->say(Spoken::redone(step, focusOnArrows(id) ? QString() : spokenCount(id)));
+}
+
+// Where a screen reader passes over an empty box in silence, the box is
+// named here; one with text it reads out itself. The focus that comes back
+// with the window or from a menu it reads out whatever the box holds.
+bool Mainform::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto focusGiven = [event] {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    };
+    if (focusGiven()) {
+        for (const Counter &counter : m_counters) {
+            if (counter.box == watched && counter.box->text().isEmpty())
+                m_announcer->say(spokenCount(counter.info->id));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Mainform::countKey_Triggered(CounterId id)
@@ -294,6 +349,7 @@ void Mainform::sum1_Click()
     if (!page.ok())
         return refuseTotal(page.overflowFigure);
     m_windows.showSummary(page);
+    m_announcer->sayAfterChanges(Spoken::summaryMade());
 }
 
 bool Mainform::readCounters(TallySheet &sheet, int from, int to)
@@ -331,6 +387,32 @@ void Mainform::refuseTotal(int figure)
          tr("The \"%1\" would be more than 32767, the largest total Pelorin can keep.\n\n"
             "The summary page was not changed.")
              .arg(figureCaption(figureInfo(figure)).trimmed()));
+}
+
+// A key of its own, with no menu item: the windows look as they always did.
+void Mainform::addReadPageKey()
+{
+    auto *readPage = new QAction(this);
+    readPage->setObjectName(QStringLiteral("readPage"));
+    readPage->setShortcut(Qt::Key_F6);
+    // From the summary window too, like the counting keys.
+    readPage->setShortcutContext(Qt::ApplicationShortcut);
+    connect(readPage, &QAction::triggered, this, &Mainform::readPage_Triggered);
+    addAction(readPage);
+}
+
+void Mainform::readPage_Triggered()
+{
+    const Form2 *summary = m_windows.existingSummaryWindow();
+    if (!summary) {
+        //: Spoken by the screen reader when the read-page key finds no summary
+        //: page. F5 is the View Summary key.
+        m_announcer->say(tr("No summary page yet. F5 makes it."));
+        return;
+    }
+    //: Joins the fields of the summary page as the screen reader reads them
+    //: one after another.
+    m_announcer->say(summary->spokenFields().join(tr(". ")));
 }
 
 void Mainform::Exit_Click()

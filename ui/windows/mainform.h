@@ -13,6 +13,7 @@ class QUndoStack;
 
 namespace pelorin {
 
+class Announcer;
 class BoxHighlight;
 class CountHistory;
 class GroupFrame;
@@ -42,6 +43,7 @@ public:
     QLineEdit *box(CounterId id) const { return m_counters[int(id)].box; }
     BoxHighlight *highlight(CounterId id) const { return m_counters[int(id)].highlight; }
     QUndoStack *history() const;
+    Announcer *announcer() const { return m_announcer; }
 
     // The change event of a counter's arrows: S1_Change to SW4_Change are
     // this one handler, bound to each row of the counter table.
@@ -51,6 +53,11 @@ public:
     void Exit_Click();
     void abst_Click();
     void keys_Click();
+    // Reads the summary page aloud, field by field in its focus order.
+    void readPage_Triggered();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Counter {
@@ -66,6 +73,12 @@ private:
     void buildMenus();
     void buildEditMenu();
     void setFocusOrder();
+    void addReadPageKey();
+
+    QString spokenCount(CounterId id) const;
+    bool focusOnArrows(CounterId id) const;
+    void sayUndone(CounterId id, const QString &step);
+    void sayRedone(CounterId id, const QString &step);
 
     bool readCounters(TallySheet &sheet, int from, int to);
     void refuseBox(const Counter &counter, const CountReading &reading);
@@ -75,6 +88,7 @@ private:
     std::array<Counter, counterCount> m_counters;
     CountHistory *m_history;
     KeyRouter *m_keys;
+    Announcer *m_announcer;
 };
 
 } // namespace pelorin

@@ -17,6 +17,10 @@ namespace pelorin {
 // Its context menu's Undo and Redo are the counts' history, never the box's
 // own undo behind the history's back.
 //
+// No input method composes here: a dead key or Compose would swallow the
+// counting letter after it and leave an accented letter in the count.
+// Digits need none, and without one the letter reaches the counting keys.
+//
 // A middle click does nothing here: on X11 it would paste the primary
 // selection into a count, as easily done by a press on the mouse wheel as on
 // purpose.
@@ -33,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

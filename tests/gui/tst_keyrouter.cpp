@@ -129,6 +129,8 @@ void TestKeyRouter::countingKeyClosesAnyMenu()
             mainWindow()->box(W1)->setFocus();
             openContextMenu(mainWindow()->box(W1));
         } else if (menu == QLatin1String("field")) {
+            // Clicked, as the user picks the window.
+            QTest::mouseClick(summary->field(2), Qt::LeftButton);
             summary->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(summary));
             summary->field(2)->setFocus();
@@ -171,6 +173,7 @@ void TestKeyRouter::summaryWindowCounts()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QTest::mouseClick(summary->field(1), Qt::LeftButton); // the user picks the window
     summary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(summary));
     summary->field(1)->setFocus();
@@ -189,6 +192,7 @@ void TestKeyRouter::summaryFieldsStillTakeText()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QTest::mouseClick(summary->field(4), Qt::LeftButton); // the user picks the window
     summary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(summary));
     QLineEdit *field = summary->field(4);

@@ -6,6 +6,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <span>
+
 namespace pelorin {
 
 namespace {
@@ -22,17 +25,26 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return found;
 }
 
-// _NET_RESTACK_WINDOW: the window above every sibling.
-void askForRestack(xcb_connection_t *connection, xcb_window_t window)
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A request about window to the window manager, from a pager; data after
+// the source indication.
+void askAsPager(xcb_connection_t *connection, xcb_window_t window, const char *request, quint32 first, quint32 second)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(connection, "_NET_RESTACK_WINDOW");
+    message.type = atom(connection, request);
     message.data.data32[0] = sourcePager;
-    message.data.data32[1] = XCB_NONE;
-    message.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
@@ -41,15 +53,57 @@ void askForRestack(xcb_connection_t *connection, xcb_window_t window)
 
 } // namespace
 
-void bringToFront(QWidget *window)
+void bringToFront(QWidget *window, const QWidget *over)
 {
     window->raise();
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (xcb_connection_t *connection = x11Connection()) {
+        const xcb_window_t sibling = over && over->isVisible() ? xcb_window_t(over->winId()) : XCB_NONE;
+        askAsPager(connection, xcb_window_t(window->winId()), "_NET_RESTACK_WINDOW", sibling, XCB_STACK_MODE_ABOVE);
+    }
+}
+
+std::optional<bool> stacksAbove(const QWidget *window, const QWidget *other)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    constexpr quint32 mostWindows = 4096;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, root, atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, mostWindows);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return std::nullopt;
+    // From the bottom up.
+    const auto *stacked = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
+    const std::span<const xcb_window_t> order(stacked, std::size_t(std::max(count, 0)));
+    const auto upper = std::find(order.begin(), order.end(), xcb_window_t(window->winId()));
+    const auto lower = std::find(order.begin(), order.end(), xcb_window_t(other->winId()));
+    std::optional<bool> above;
+    if (upper != order.end() && lower != order.end())
+        above = upper > lower;
+    free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+    return above;
+}
+
+void activateAsPager(QWidget *window)
+{
+    if (xcb_connection_t *connection = x11Connection())
+        askAsPager(connection, xcb_window_t(window->winId()), "_NET_ACTIVE_WINDOW", XCB_CURRENT_TIME, XCB_NONE);
+}
+
+void giveKeyboardTo(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection) {
+        window->activateWindow();
         return;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    askForRestack(x11->connection(), xcb_window_t(window->winId()));
+    }
+    // Straight to the window: asked of the window manager, activation also
+    // raises the window, over the page just put in front.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }
 
 } // namespace pelorin

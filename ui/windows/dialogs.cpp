@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/dialogs.h"
 
+#include "ui/platform/stacking.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -23,7 +25,7 @@ void giveKeyboardBack(QWidget *window, QWidget *focus)
 {
     if (!window || !window->isVisible())
         return;
-    window->activateWindow();
+    giveKeyboardTo(window);
     if (focus && focus->window() == window)
         focus->setFocus();
 }

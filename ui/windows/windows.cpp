@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace pelorin {
@@ -104,7 +105,8 @@ void Windows::showSummary(const SummaryPage &page)
     summary->setWindowState(summary->windowState() & ~Qt::WindowMinimized);
     summary->setAttribute(Qt::WA_ShowWithoutActivating);
     if (summary->isVisible()) {
-        bringToFront(summary);
+        bringToFront(summary, m_main);
+        QTimer::singleShot(stackingSettles, this, &Windows::insistOnSummaryInFront);
     } else {
         summary->show();
         // A window manager may stack a window it does not give the keyboard
@@ -115,16 +117,25 @@ void Windows::showSummary(const SummaryPage &page)
 }
 
 // The window manager gave the summary window the keyboard after all: back
-// to where it was, and the page in front again, as taking the keyboard
-// back raises the window that gets it.
+// to where it was, the page staying in front.
 void Windows::giveKeyboardBack()
 {
     if (!m_keyboardWindow || m_keyboardWindow == m_summary || !m_keyboardWindow->isVisible())
         return;
-    m_keyboardWindow->activateWindow();
+    giveKeyboardTo(m_keyboardWindow);
     if (m_keyboardFocus && m_keyboardFocus->window() == m_keyboardWindow)
         m_keyboardFocus->setFocus();
-    bringToFront(m_summary);
+}
+
+// A window manager that refused every restack still brings a window up on
+// a pager's activation, which hands it the keyboard too; that goes back at
+// once.
+void Windows::insistOnSummaryInFront()
+{
+    if (!m_summary || !m_main || stacksAbove(m_summary, m_main).value_or(true))
+        return;
+    m_sinceSummaryShown.start();
+    activateAsPager(m_summary);
 }
 
 bool Windows::eventFilter(QObject *watched, QEvent *event)
@@ -132,10 +143,14 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
     if (m_summary && watched == m_summary->windowHandle()) {
         if (event->type() == QEvent::Expose && m_frontWhenExposed) {
             m_frontWhenExposed = false;
-            bringToFront(m_summary);
+            bringToFront(m_summary, m_main);
+            QTimer::singleShot(stackingSettles, this, &Windows::insistOnSummaryInFront);
         }
         return false;
     }
+    // A click is the user's own choice of window.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_sinceSummaryShown.invalidate();
     if (event->type() == QEvent::WindowActivate && m_summary && watched == m_summary && m_sinceSummaryShown.isValid()
         && m_sinceSummaryShown.elapsed() < keyboardSettles.count()) {
         m_sinceSummaryShown.invalidate();

@@ -70,6 +70,7 @@ private:
     Window *refer(QPointer<Window> &slot, Args &&...args);
     void endIfNoWindowOpen();
     void giveKeyboardBack();
+    void insistOnSummaryInFront();
     void end();
 
     std::chrono::milliseconds m_splashTime;
@@ -81,8 +82,10 @@ private:
     bool m_frontWhenExposed = false;
     // Where the keyboard was at the last View Summary, and how long ago
     // that was: a window manager that hands the summary window the keyboard
-    // does so at once, later it is the user's click.
+    // does so at once; later, or after a click, it is the user's choice.
     static constexpr std::chrono::milliseconds keyboardSettles{1000};
+    // How long a window manager takes to restack, on a busy machine.
+    static constexpr std::chrono::milliseconds stackingSettles{300};
     QPointer<QWidget> m_keyboardWindow;
     QPointer<QWidget> m_keyboardFocus;
     QElapsedTimer m_sinceSummaryShown;

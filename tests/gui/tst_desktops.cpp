@@ -285,8 +285,8 @@ void TestDesktops::dialogsGiveKeyboardBack_data()
     QTest::addColumn<QStringList>("opening"); // xdotool's keys
     QTest::addColumn<QString>("closing");
     QTest::newRow("print dialog, cancelled") << QStringList{"ctrl+p"} << "Escape";
-    QTest::newRow("About box") << QStringList{"alt+a", "sleep", "0.3", "a"} << "Return";
-    QTest::newRow("keys overview") << QStringList{"alt+a", "sleep", "0.3", "y"} << "Escape";
+    QTest::newRow("About box") << QStringList{"alt+a", "sleep", "0.3", "key", "a"} << "Return";
+    QTest::newRow("keys overview") << QStringList{"alt+a", "sleep", "0.3", "key", "y"} << "Escape";
 }
 
 // With the summary window open, after a dialog the keyboard is back in the

@@ -137,6 +137,8 @@ void TestKeyRouter::countingKeyClosesAnyMenu()
             openContextMenu(summary->field(2));
         } else {
             QWidget *window = menu == QLatin1String("Print") ? static_cast<QWidget *>(summary) : mainWindow();
+            if (window == summary)
+                QTest::mouseClick(summary->field(1), Qt::LeftButton); // the user picks the window
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             auto *opened = child<QMenu>(window, menu);

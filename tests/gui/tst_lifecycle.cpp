@@ -176,7 +176,7 @@ void TestLifecycle::countingKeysTypeNothingWithoutMainWindow()
     field->clear();
     for (const Qt::Key key : {Qt::Key_S, Qt::Key_K, Qt::Key_2})
         QTest::keyClick(field, key);
-    QTest::keyClick(field, Qt::Key_S, Qt::ShiftModifier);
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_S, QStringLiteral("S"), Qt::ShiftModifier);
     QTest::keyClick(field, Qt::Key_A);
     QCOMPARE(field->text(), QStringLiteral("2Sa"));
 }

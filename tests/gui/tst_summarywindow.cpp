@@ -303,8 +303,13 @@ void TestSummaryWindow::keyboardTakenBackFromSummary()
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
     QVERIFY(QTest::qWaitForWindowExposed(summary));
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+    // Again, the page in front; the window manager then activates it.
+    QVERIFY(viewSummary());
+    QSignalSpy focusWindows(qApp, &QGuiApplication::focusWindowChanged);
     summary->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QTRY_VERIFY(!focusWindows.isEmpty());
+    QCOMPARE(focusWindows.first().first().value<QWindow *>(), summary->windowHandle());
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
     QCOMPARE(QApplication::focusWidget(), typing);
 

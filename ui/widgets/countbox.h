@@ -32,12 +32,12 @@ public:
     explicit CountBox(QWidget *parent = nullptr);
 
     void setHistoryActions(QAction *undo, QAction *redo);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void dropEvent(QDropEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -14,7 +14,6 @@ set -u
 . "$(dirname "$0")/../tools.sh"
 need Xvfb xvfb
 need xdotool xdotool
-need import imagemagick
 
 desktop=$1
 shift
@@ -84,14 +83,12 @@ weston-xwayland | weston-wayland)
     export XDG_RUNTIME_DIR="$work"
     xwayland=
     [ "$desktop" = weston-xwayland ] && xwayland=--xwayland
-    # A small output, so that the two windows overlap wherever weston puts
-    # them.
-    weston --backend=x11-backend.so --use-pixman --width=720 --height=600 --idle-time=0 \
+    weston --backend=x11-backend.so --use-pixman --width=1000 --height=720 --idle-time=0 \
         --socket=pelorin $xwayland >"$work/weston.log" 2>&1 &
     pids="$! $pids"
     waitfor 20 test -S "$work/pelorin"
     # Weston's window takes the keys while the pointer is over it.
-    xdotool mousemove 700 580
+    xdotool mousemove 990 710
     if [ -n "$xwayland" ]; then
         waitfor 20 grep -q 'xserver listening on display' "$work/weston.log"
         DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")

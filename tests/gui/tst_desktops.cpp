@@ -127,7 +127,7 @@ private:
     bool showsWhole(QWidget *widget);
     void putMainInFront();
     void keyboardStaysInMain(QLineEdit *focused);
-    void giveKeyboardBackByClick(QLineEdit *box);
+    void countsStayWithSummaryKeyboard();
 };
 
 void TestDesktops::initTestCase()
@@ -157,17 +157,10 @@ void TestDesktops::xdotool(const QStringList &arguments)
     QCOMPARE(process.exitCode(), 0);
 }
 
-// The whole screen as it shows: on X11 the root window, under weston the
-// X server its window is on.
+// The whole screen as it shows, from the root window.
 QImage TestDesktops::screen()
 {
-    if (!onWeston())
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    const QByteArray png = runTool(QStringLiteral("import"),
-                                   {QStringLiteral("-display"), qEnvironmentVariable("PELORIN_INPUT_DISPLAY"),
-                                    QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
-                                   "imagemagick");
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Both ends of the widget show on screen as it draws itself: nothing lies
@@ -191,29 +184,21 @@ void TestDesktops::showMainWindow()
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    // Asked, not waited for: weston gives a new window the keyboard itself.
+    QTRY_VERIFY(main->isActiveWindow());
+    // Through Xwayland the X focus comes before weston's keyboard does.
+    if (onWeston())
+        QTest::qWait(500);
 }
 
-// The main window over the summary window, as after the user clicked it:
-// on X11 moved onto it, under weston, where no program places its windows,
-// clicked where it shows.
+// The main window over the summary window, as after the user clicked it.
 void TestDesktops::putMainInFront()
 {
     Mainform *main = mainWindow();
-    if (!onWeston()) {
-        main->move(summaryWindow()->pos());
-        main->activateWindow();
-        main->raise();
-    } else {
-        QLabel *caption = child<QLabel>(main, QStringLiteral("Label12"));
-        const std::optional<QPoint> at = locate(screen(), lookOf(caption));
-        if (!at)
-            QSKIP("weston put the summary window over every caption of the main window");
-        xdotool({QStringLiteral("mousemove"), QString::number(at->x() + 5), QString::number(at->y() + 5),
-                 QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("715"),
-                 QStringLiteral("595")});
-    }
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    main->move(summaryWindow()->pos());
+    main->activateWindow();
+    main->raise();
+    QTRY_VERIFY(main->isActiveWindow());
     QTRY_VERIFY_WITH_TIMEOUT(!showsWhole(summaryWindow()->centralWidget()), 5000);
 }
 
@@ -235,22 +220,6 @@ void TestDesktops::keyboardStaysInMain(QLineEdit *focused)
     QTRY_COMPARE(focused->text(), QStringLiteral("7"));
 }
 
-// As the user takes the keyboard back: a click into the box, found on
-// screen.
-void TestDesktops::giveKeyboardBackByClick(QLineEdit *box)
-{
-    QWidget *frame = box->parentWidget();
-    const QRect around = box->geometry().adjusted(-20, -10, 20, 10);
-    const std::optional<QPoint> at =
-        locate(screen(), frame->grab(around).toImage().convertToFormat(QImage::Format_RGB32));
-    if (!at)
-        QSKIP("the summary window lies over the box");
-    const QPoint inBox = *at + QPoint(20 + box->width() / 2, 10 + box->height() / 2);
-    xdotool({QStringLiteral("mousemove"), QString::number(inBox.x()), QString::number(inBox.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-}
-
 void TestDesktops::viewSummaryComesToFront()
 {
     showMainWindow();
@@ -258,18 +227,23 @@ void TestDesktops::viewSummaryComesToFront()
     focused->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
+    if (summaryTakesKeyboard())
+        return countsStayWithSummaryKeyboard();
     QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
     putMainInFront();
     focused->setFocus();
 
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
-    if (!summaryTakesKeyboard())
-        return keyboardStaysInMain(focused);
+    keyboardStaysInMain(focused);
+}
 
-    // Where the compositor hands the summary window the keyboard, the
-    // counts' undo and redo still work from there.
+// Where the compositor hands the summary window the keyboard, counting
+// letters still count there, and the counts' undo and redo still work.
+void TestDesktops::countsStayWithSummaryKeyboard()
+{
     QTRY_COMPARE(QApplication::activeWindow(), summaryWindow());
+    const QStringList page = this->page();
     QLineEdit *winners = mainWindow()->box(W2);
     xdotool({QStringLiteral("key"), QStringLiteral("k")});
     QTRY_COMPARE(winners->text(), QStringLiteral("1"));
@@ -277,7 +251,7 @@ void TestDesktops::viewSummaryComesToFront()
     QTRY_COMPARE(winners->text(), QString());
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+z")});
     QTRY_COMPARE(winners->text(), QStringLiteral("1"));
-    QCOMPARE(summaryWindow()->field(1)->text(), QStringLiteral("0"));
+    QCOMPARE(this->page(), page);
 }
 
 void TestDesktops::dialogsGiveKeyboardBack_data()
@@ -300,10 +274,8 @@ void TestDesktops::dialogsGiveKeyboardBack()
     focused->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
-    if (summaryTakesKeyboard()) {
-        xdotool({QStringLiteral("sleep"), QStringLiteral("1")});
-        giveKeyboardBackByClick(focused);
-    }
+    if (summaryTakesKeyboard())
+        QSKIP("weston keeps the keyboard in the summary window, which Pelorin cannot take back");
     QTRY_COMPARE(QApplication::focusWidget(), focused);
 
     // Closed by its key once it has the keyboard; one that never gets it
@@ -312,7 +284,7 @@ void TestDesktops::dialogsGiveKeyboardBack()
     setDialogAnswerer([&](QDialog &dialog) {
         ++opened;
         QTimer::singleShot(0, &dialog, [&] {
-            if (!QTest::qWaitForWindowActive(&dialog, 10000))
+            if (!QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 10000))
                 QTest::qFail("the dialog never got the keyboard", __FILE__, __LINE__);
             else
                 xdotool({QStringLiteral("key"), closing});

@@ -234,6 +234,8 @@ void TestDesktops::viewSummaryComesToFront()
     focused->setFocus();
 
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
+    if (desktop() == QLatin1String("fluxbox"))
+        QEXPECT_FAIL("", "fluxbox leaves an open page behind the main window, restack and activation alike", Continue);
     QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
     keyboardStaysInMain(focused);
 }

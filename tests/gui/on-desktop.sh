@@ -23,9 +23,16 @@ cleanup() {
     for pid in $pids; do
         kill "$pid" 2>/dev/null
     done
+    # fluxbox may ignore the request once its X server is gone.
+    sleep 0.5
+    for pid in $pids; do
+        kill -9 "$pid" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Stopped by a timeout, the run still stops what it started.
+trap 'exit 1' INT TERM HUP
 
 # waitfor SECONDS COMMAND...: until COMMAND succeeds, or fails the run.
 waitfor() {

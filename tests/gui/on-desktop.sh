@@ -71,9 +71,8 @@ openbox | xfwm4 | metacity | icewm | fluxbox)
     waitfor 10 test -s "$work/bus"
     DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
-    # Each keeps its settings in the run's own home; fluxbox's own key
-    # bindings would take F5 (Xvfb's keyboard has no Super key, so its
-    # Super+F5 binds plain F5).
+    # Each keeps its settings in the run's own home; fluxbox runs without
+    # its key bindings, which took F5 away from the program.
     : >"$work/fluxbox-keys"
     echo "session.keyFile: $work/fluxbox-keys" >"$work/fluxbox-init"
     case $desktop in

@@ -46,10 +46,12 @@ void openContextMenu(QWidget *widget)
     QApplication::sendEvent(widget, &event);
 }
 
-// A key event as a window system delivers it, with its own timestamp.
-bool overrideTaken(QWidget *widget, QEvent::Type type, ulong timestamp, bool autoRepeat = false)
+// A key event as a window system delivers it, with its own timestamp: S,
+// or D where other is set.
+bool overrideTaken(QWidget *widget, QEvent::Type type, ulong timestamp, bool autoRepeat = false, bool other = false)
 {
-    QKeyEvent event(type, Qt::Key_S, Qt::NoModifier, 39, 0x73, 0, QStringLiteral("s"), autoRepeat);
+    QKeyEvent event(type, other ? Qt::Key_D : Qt::Key_S, Qt::NoModifier, other ? 40 : 39, other ? 0x64 : 0x73, 0,
+                    other ? QStringLiteral("d") : QStringLiteral("s"), autoRepeat);
     event.setTimestamp(timestamp);
     if (type == QEvent::ShortcutOverride)
         event.ignore();
@@ -127,12 +129,16 @@ void TestKeyRouter::countingKeyClosesAnyMenu()
             mainWindow()->box(W1)->setFocus();
             openContextMenu(mainWindow()->box(W1));
         } else if (menu == QLatin1String("field")) {
+            // Clicked, as the user picks the window.
+            QTest::mouseClick(summary->field(2), Qt::LeftButton);
             summary->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(summary));
             summary->field(2)->setFocus();
             openContextMenu(summary->field(2));
         } else {
             QWidget *window = menu == QLatin1String("Print") ? static_cast<QWidget *>(summary) : mainWindow();
+            if (window == summary)
+                QTest::mouseClick(summary->field(1), Qt::LeftButton); // the user picks the window
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             auto *opened = child<QMenu>(window, menu);
@@ -169,6 +175,7 @@ void TestKeyRouter::summaryWindowCounts()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QTest::mouseClick(summary->field(1), Qt::LeftButton); // the user picks the window
     summary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(summary));
     summary->field(1)->setFocus();
@@ -187,6 +194,7 @@ void TestKeyRouter::summaryFieldsStillTakeText()
 {
     QVERIFY(viewSummary());
     Form2 *summary = summaryWindow();
+    QTest::mouseClick(summary->field(4), Qt::LeftButton); // the user picks the window
     summary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(summary));
     QLineEdit *field = summary->field(4);
@@ -203,7 +211,8 @@ void TestKeyRouter::heldKeyIsOnePress_data()
 {
     // Press and release times in ms, in the order the window system gives
     // them: "p100" a press, "r250" a release, "a140" a press it marks as a
-    // repeat; each press with whether it counts.
+    // repeat, all of S; "P" and "R" a press and a release of D. Each press
+    // with whether it counts.
     QTest::addColumn<QString>("events");
     QTest::addColumn<QString>("counts"); // one letter a press: y counts, n does not
 
@@ -223,6 +232,11 @@ void TestKeyRouter::heldKeyIsOnePress_data()
     // let go unseen.
     QTest::newRow("let go in another program") << "p100 d p900 r950"
                                                << "yy";
+    // A key macro: every key let go before the next, all in one millisecond.
+    QTest::newRow("S D S D S at one instant") << "p100 r100 P100 R100 p100 r100 P100 R100 p100 r100"
+                                              << "yyyyy";
+    QTest::newRow("S S at one instant, D pressed between") << "p100 r100 P100 p100 R100 r100"
+                                                           << "yyy";
 }
 
 // The verdict shows in the shortcut override: a repeat is claimed before
@@ -241,15 +255,17 @@ void TestKeyRouter::heldKeyIsOnePress()
             continue;
         }
         const ulong at = event.mid(1).toULong();
-        if (event.front() == QLatin1Char('r')) {
-            overrideTaken(box, QEvent::KeyRelease, at);
+        const QChar kind = event.front().toLower();
+        const bool other = event.front().isUpper();
+        if (kind == QLatin1Char('r')) {
+            overrideTaken(box, QEvent::KeyRelease, at, false, other);
             continue;
         }
-        const bool repeat = overrideTaken(box, QEvent::ShortcutOverride, at, event.front() == QLatin1Char('a'));
+        const bool repeat = overrideTaken(box, QEvent::ShortcutOverride, at, kind == QLatin1Char('a'), other);
         verdicts += repeat ? QLatin1Char('n') : QLatin1Char('y');
         // The key press that follows the override it was not claimed in.
         if (!repeat)
-            overrideTaken(box, QEvent::KeyPress, at);
+            overrideTaken(box, QEvent::KeyPress, at, false, other);
     }
     QCOMPARE(verdicts, counts);
 }

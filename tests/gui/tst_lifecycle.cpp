@@ -32,6 +32,8 @@ private slots:
     void titleWindowLayout();
     void closingTheMainWindowAloneEnds();
     void closingTheMainWindowLeavesTheSummary();
+    void countingKeysTypeNothingWithoutMainWindow();
+    void titleWindowKeysCount();
     void exitClosesEverything();
     void closedWindowComesBackEmpty();
     void destroyedWithTypingInABox();
@@ -156,6 +158,41 @@ void TestLifecycle::closingTheMainWindowLeavesTheSummary()
 
     summary->close();
     QTRY_COMPARE(programEnds(), 1);
+}
+
+// With the main window gone there is nothing to count: the counting
+// letters change nothing on the page, Shift still types them.
+void TestLifecycle::countingKeysTypeNothingWithoutMainWindow()
+{
+    startMainWindow();
+    QVERIFY(trigger(mainWindow(), QStringLiteral("sum1")));
+    QPointer<Form2> summary = windows().existingSummaryWindow();
+    mainWindow()->close();
+    QTRY_VERIFY(!windows().existingMainWindow());
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QLineEdit *field = summary->field(1);
+    field->setFocus();
+    field->clear();
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_K, Qt::Key_2})
+        QTest::keyClick(field, key);
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_S, QStringLiteral("S"), Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_A);
+    QCOMPARE(field->text(), QStringLiteral("2Sa"));
+}
+
+// The title window has the keyboard while it shows: its counting keys
+// count once the main window is up, and Escape brings that at once.
+void TestLifecycle::titleWindowKeysCount()
+{
+    windows().start();
+    frmSplash *title = windows().existingSplashWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_K, Qt::Key_S, Qt::Key_A, Qt::Key_Escape})
+        QTest::keyClick(title, key);
+    QVERIFY(windows().existingMainWindow() && mainWindow()->isVisible());
+    QCOMPARE(mainWindow()->box(CounterId::t1)->text(), QStringLiteral("2"));
+    QCOMPARE(mainWindow()->box(CounterId::W2)->text(), QStringLiteral("1"));
 }
 
 void TestLifecycle::exitClosesEverything()

@@ -180,6 +180,7 @@ void TestRealKeys::heldKeyCountsOnce()
     if (focus == QLatin1String("Text1")) {
         QVERIFY(viewSummary());
         QVERIFY(QTest::qWaitForWindowExposed(summaryWindow()));
+        QTest::mouseClick(summaryWindow()->field(1), Qt::LeftButton); // the user picks the window
         summaryWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(summaryWindow()));
         control = summaryWindow()->field(1);

@@ -2,6 +2,7 @@
 #include "tests/expectedpages.h"
 #include "tests/gui/guitest.h"
 #include "ui/print/summaryprint.h"
+#include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/mainform.h"
 #include "ui/windows/windows.h"
@@ -33,6 +34,9 @@ private slots:
     void refusalKeepsAnOpenPage();
     void closeAndReopen();
     void comesToTheFrontKeyboardStays();
+    void keyboardTakenBackFromSummary();
+    void windowKeysFromSummary();
+    void dialogGivesKeyboardBack();
     void windowLayout();
     void focusOrder();
     void printsWhatTheWindowShows();
@@ -288,6 +292,81 @@ void TestSummaryWindow::comesToTheFrontKeyboardStays()
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
     QCOMPARE(QApplication::focusWidget(), typing);
     QCOMPARE(summaryWindow(), summary);
+}
+
+// A window manager that hands the new page the keyboard is overruled; a
+// user who clicks the page keeps it there.
+void TestSummaryWindow::keyboardTakenBackFromSummary()
+{
+    QLineEdit *typing = mainWindow()->box(TG2);
+    typing->setFocus();
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(summary));
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+    // Again, the page in front; the window manager then activates it.
+    QVERIFY(viewSummary());
+    QSignalSpy focusWindows(qApp, &QGuiApplication::focusWindowChanged);
+    summary->activateWindow();
+    QTRY_VERIFY(!focusWindows.isEmpty());
+    QCOMPARE(focusWindows.first().first().value<QWindow *>(), summary->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+    QCOMPARE(QApplication::focusWidget(), typing);
+
+    QTest::mouseClick(summary->field(1), Qt::LeftButton);
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), summary);
+}
+
+// F5 refreshes the page from the summary window; Ctrl+Z and Ctrl+Shift+Z
+// undo and redo counts there, not the field's text.
+void TestSummaryWindow::windowKeysFromSummary()
+{
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QTest::mouseClick(summary->field(1), Qt::LeftButton);
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QLineEdit *field = summary->field(1);
+    field->setFocus();
+    const QStringList before = page();
+    press(Qt::Key_S);
+    QCOMPARE(mainWindow()->box(t1)->text(), QStringLiteral("1"));
+    QCOMPARE(page(), before);
+    press(Qt::Key_F5);
+    QVERIFY(page() != before);
+    const QStringList after = page();
+
+    press(Qt::CTRL | Qt::Key_Z);
+    QCOMPARE(mainWindow()->box(t1)->text(), QString());
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QCOMPARE(mainWindow()->box(t1)->text(), QStringLiteral("1"));
+    QCOMPARE(page(), after);
+    QCOMPARE(QApplication::activeWindow(), summary);
+}
+
+// Print, pressed in the main window, opens its dialog over the summary
+// window, which the window manager hands the keyboard as it closes: it
+// goes back to the box that had it.
+void TestSummaryWindow::dialogGivesKeyboardBack()
+{
+    QVERIFY(viewSummary());
+    Form2 *summary = summaryWindow();
+    QLineEdit *typing = mainWindow()->box(TG2);
+    QTest::mouseClick(typing, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), typing);
+    int shown = 0;
+    setDialogAnswerer([summary, &shown](QDialog &) {
+        ++shown;
+        summary->activateWindow();
+        return QTest::qWaitForWindowActive(summary) ? int(QDialog::Rejected) : -1;
+    });
+    press(Qt::CTRL | Qt::Key_P);
+    QCOMPARE(shown, 1);
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow());
+    QCOMPARE(QApplication::focusWidget(), typing);
 }
 
 void TestSummaryWindow::windowLayout()

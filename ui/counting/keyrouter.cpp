@@ -129,8 +129,11 @@ bool KeyRouter::handleShortcutOverride(QObject *watched, QKeyEvent &event)
         event.ignore();
         return true;
     }
-    if (inMainWindowBox(watched) && isWindowKey(event)) {
-        emit windowKeyLeavesBox();
+    if (qobject_cast<const QLineEdit *>(watched) && isWindowKey(event)) {
+        if (inMainWindowBox(watched))
+            emit windowKeyLeavesBox();
+        // A summary field's own undo stays in its context menu: the keys
+        // undo and redo counts wherever Pelorin has the keyboard.
         event.ignore();
         return true;
     }
@@ -157,9 +160,10 @@ bool KeyRouter::handleKeyPress(QObject *watched, QKeyEvent &event)
         }
         return false;
     }
-    // A window key that still reaches a box (Undo with nothing to undo) is
-    // never text, and the box's own undo would go behind the history's back.
-    if (inMainWindowBox(watched) && isWindowKey(event)) {
+    // A window key that still reaches a box or a field (Undo with nothing to
+    // undo) is never text, and the box's own undo would go behind the
+    // history's back.
+    if (qobject_cast<const QLineEdit *>(watched) && isWindowKey(event)) {
         event.accept();
         return true;
     }
@@ -172,7 +176,7 @@ void KeyRouter::handleKeyRelease(const QKeyEvent &event)
         return;
     const quint32 place = placeOf(event);
     m_down.remove(place);
-    m_released.insert(place, event.timestamp());
+    m_lastRelease = {place, event.timestamp()};
     m_lastPress = {};
 }
 
@@ -180,7 +184,9 @@ void KeyRouter::handleKeyRelease(const QKeyEvent &event)
 // shortcut override, then perhaps as a key press, each to the focus widget
 // and then to its parents. A press is a repeat when the window system says
 // so, when its key never came up, or when it came up at the very moment it
-// went down again (X11's repeats, where the toolkit misses them).
+// went down again with no other key between (X11's repeats, where the
+// toolkit misses them). A key macro sends many keys in one millisecond, each
+// let go before the next: those are presses.
 bool KeyRouter::isRepeat(const QObject *watched, const QKeyEvent &event)
 {
     const quint32 place = placeOf(event);
@@ -195,8 +201,10 @@ bool KeyRouter::isRepeat(const QObject *watched, const QKeyEvent &event)
     const ulong now = event.timestamp();
     const auto down = m_down.constFind(place);
     const bool stillDown = down != m_down.cend() && (now == 0 || now - *down <= longestRepeatGap);
-    const bool repeat = event.isAutoRepeat() || stillDown || (now != 0 && m_released.value(place, 0) == now);
+    const bool releasedNow = now != 0 && m_lastRelease.place == place && m_lastRelease.timestamp == now;
+    const bool repeat = event.isAutoRepeat() || stillDown || releasedNow;
     m_down.insert(place, now);
+    m_lastRelease = {};
     m_lastPress = {event.type(), event.key(), place, now, repeat};
     return repeat;
 }
@@ -226,6 +234,18 @@ void KeyRouter::count(CounterId id)
         closed = menu;
     }
     emit countKeyPressed(id);
+}
+
+std::optional<CounterId> countedBy(const QKeyEvent &event)
+{
+    if (!isPlainLetter(event))
+        return std::nullopt;
+    if (!isLatin(event))
+        return scanCodesArePlaces() ? counterAtUsPlace(event.nativeScanCode()) : std::nullopt;
+    const auto key = std::find(countingKeys.begin(), countingKeys.end(), Qt::Key(event.key()));
+    if (key == countingKeys.end())
+        return std::nullopt;
+    return CounterId(key - countingKeys.begin());
 }
 
 std::optional<CounterId> counterAtUsPlace(quint32 scanCode)

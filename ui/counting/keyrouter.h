@@ -75,12 +75,22 @@ private:
     QWidget *m_window;
     std::array<QAction *, counterCount> m_counting{};
     QList<QAction *> m_windowKeys;
+    // The last key let go, by its place on the keyboard, and when.
+    struct Release {
+        quint32 place = 0;
+        ulong timestamp = 0;
+    };
+
     // Keys down now, by their place on the keyboard, with when they last
-    // came down or repeated; and when each was last let go.
+    // came down or repeated.
     QHash<quint32, ulong> m_down;
-    QHash<quint32, ulong> m_released;
+    Release m_lastRelease;
     Press m_lastPress;
 };
+
+// The counter a plain key press counts on, by the rules above; none for any
+// other key or a key with Ctrl or Alt held.
+std::optional<CounterId> countedBy(const QKeyEvent &event);
 
 // The counter whose key stands at this place on a US keyboard, for a window
 // system that gives a key's place as an evdev code plus 8 (X11, Wayland).

@@ -33,6 +33,7 @@ CountBox::CountBox(QWidget *parent)
 {
     // The least inner margins: the text may run right up to the border.
     setTextMargins(-1, 0, -1, 0);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QLineEdit::textChanged, this, &CountBox::fitText);
 }
 
@@ -103,6 +104,14 @@ void CountBox::inputMethodEvent(QInputMethodEvent *event)
     visible.setCommitString(committed, event->replacementStart(), event->replacementLength());
     EditBox::inputMethodEvent(&visible);
     event->setAccepted(visible.isAccepted());
+}
+
+// The line edit tells an input method it takes text whatever its attribute.
+QVariant CountBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return EditBox::inputMethodQuery(query);
 }
 
 void CountBox::dropEvent(QDropEvent *event)

@@ -17,6 +17,10 @@ namespace pelorin {
 // Its context menu's Undo and Redo are the counts' history, never the box's
 // own undo behind the history's back.
 //
+// No input method composes here: a dead key or Compose would swallow the
+// counting letter after it and leave an accented letter in the count.
+// Digits need none, and without one the letter reaches the counting keys.
+//
 // A middle click does nothing here: on X11 it would paste the primary
 // selection into a count, as easily done by a press on the mouse wheel as on
 // purpose.
@@ -28,6 +32,7 @@ public:
     explicit CountBox(QWidget *parent = nullptr);
 
     void setHistoryActions(QAction *undo, QAction *redo);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

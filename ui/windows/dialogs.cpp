@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/dialogs.h"
 
+#include "ui/platform/stacking.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace pelorin {
 
@@ -14,13 +18,27 @@ DialogAnswerer &answerer()
     return installed;
 }
 
+// A window manager hands the keyboard to the dialog's parent when it
+// closes, which need not be the window that had it (Print, pressed in the
+// main window, opens its dialog over the summary window).
+void giveKeyboardBack(QWidget *window, QWidget *focus)
+{
+    if (!window || !window->isVisible())
+        return;
+    giveKeyboardTo(window);
+    if (focus && focus->window() == window)
+        focus->setFocus();
+}
+
 } // namespace
 
 int execDialog(QDialog &dialog)
 {
-    if (answerer())
-        return answerer()(dialog);
-    return dialog.exec();
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = answerer() ? answerer()(dialog) : dialog.exec();
+    giveKeyboardBack(window, focus);
+    return result;
 }
 
 void setDialogAnswerer(DialogAnswerer replacement)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/frmsplash.h"
 
+#include "ui/counting/keyrouter.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/icons.h"
 #include "ui/platform/twips.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace pelorin {
 
@@ -73,6 +75,23 @@ void frmSplash::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Timer1->start();
+    // The keyboard can be taken only once the window is on screen.
+    windowHandle()->installEventFilter(this);
+}
+
+bool frmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        grabKeyboard();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSplash::hideEvent(QHideEvent *event)
+{
+    releaseKeyboard();
+    QDialog::hideEvent(event);
 }
 
 void frmSplash::keyPressEvent(QKeyEvent *event)
@@ -82,6 +101,9 @@ void frmSplash::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::Cancel)) {
         Timer1->stop();
         Timer1_Timer();
+    } else if (const std::optional<CounterId> id = countedBy(*event)) {
+        if (!event->isAutoRepeat())
+            m_counted.append(*id);
     } else {
         QDialog::keyPressEvent(event);
     }
@@ -99,8 +121,9 @@ void frmSplash::centreOnScreen()
 
 void frmSplash::Timer1_Timer()
 {
+    const QList<CounterId> counted = m_counted;
     close();
-    m_windows.showMainWindow();
+    m_windows.showMainWindow(counted);
 }
 
 } // namespace pelorin

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/tally.h"
+
 #include <QDialog>
+#include <QList>
 
 #include <chrono>
 
@@ -15,6 +18,11 @@ class Windows;
 
 // The title window: shown alone at start, it closes itself when its timer
 // fires and hands over to the main window.
+//
+// A desktop may never give a window without a title bar the keyboard, and
+// the keys would then go to whichever program had it. The title window takes
+// the keyboard for as long as it shows, so that Escape works at once and the
+// counting keys pressed meanwhile count once the main window is up.
 class frmSplash : public QDialog
 {
     Q_OBJECT
@@ -26,7 +34,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *addLabel(const char *name, const QString &text, const QFont &font, const QRect &box,
@@ -36,6 +46,8 @@ private:
     Windows &m_windows;
     GroupFrame *Frame1;
     QTimer *Timer1;
+    // The counting keys pressed while the title shows, for the main window.
+    QList<CounterId> m_counted;
 };
 
 } // namespace pelorin

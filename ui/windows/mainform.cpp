@@ -217,6 +217,8 @@ void Mainform::buildMenus()
     QAction *sum1 = file->addAction(tr("Vie&w Summary"));
     sum1->setObjectName(QStringLiteral("sum1"));
     sum1->setShortcuts(commandKeys({Qt::Key_F5}, QKeySequence::Refresh));
+    // F5 in the summary window refreshes the page too.
+    sum1->setShortcutContext(Qt::ApplicationShortcut);
     connect(sum1, &QAction::triggered, this, &Mainform::sum1_Click);
     //: File menu: ends the program. The & marks the key that chooses it in
     //: the open menu; it must not be one of the counting keys' letters.
@@ -260,6 +262,10 @@ void Mainform::buildEditMenu()
     redo->setShortcuts(commandKeys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}, QKeySequence::Redo));
     edit->addAction(redo);
 
+    // The counts' undo and redo from the summary window too, which some
+    // desktops hand the keyboard whatever Pelorin asks.
+    undo->setShortcutContext(Qt::ApplicationShortcut);
+    redo->setShortcutContext(Qt::ApplicationShortcut);
     m_keys->addWindowKeys({undo, redo});
     for (const Counter &counter : m_counters)
         static_cast<CountBox *>(counter.box)->setHistoryActions(undo, redo);

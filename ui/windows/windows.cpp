@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/windows.h"
 
+#include "ui/counting/keyrouter.h"
+#include "ui/platform/stacking.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/frmsplash.h"
 #include "ui/windows/mainform.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace pelorin {
 
@@ -13,10 +18,12 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     : QObject(parent)
     , m_splashTime(splashTime)
 {
+    qApp->installEventFilter(this);
 }
 
 Windows::~Windows()
 {
+    qApp->removeEventFilter(this);
     // Windows closed just before the event loop stopped may still await
     // their deferred deletion.
     delete m_summary;
@@ -70,22 +77,82 @@ void Windows::start()
     splashWindow()->show();
 }
 
-void Windows::showMainWindow()
+void Windows::showMainWindow(const QList<CounterId> &counted)
 {
-    mainWindow()->show();
+    Mainform *main = mainWindow();
+    main->show();
+    for (const CounterId id : counted)
+        main->countKey_Triggered(id);
 }
 
 void Windows::showSummary(const SummaryPage &page)
 {
-    QWidget *keyboard = QApplication::activeWindow();
+    m_keyboardWindow = QApplication::activeWindow();
+    m_keyboardFocus = QApplication::focusWidget();
+    m_sinceSummaryShown.start();
     Form2 *summary = summaryWindow();
     summary->showFigures(page);
     summary->setWindowState(summary->windowState() & ~Qt::WindowMinimized);
     summary->setAttribute(Qt::WA_ShowWithoutActivating);
-    summary->show();
-    summary->raise();
-    if (keyboard && keyboard != summary)
-        keyboard->activateWindow();
+    if (summary->isVisible()) {
+        bringToFront(summary, m_main);
+        QTimer::singleShot(stackingSettles, this, &Windows::insistOnSummaryInFront);
+    } else {
+        summary->show();
+        // A window manager may stack a window it does not give the keyboard
+        // below the one that has it; once it has taken the window in, it is
+        // asked again.
+        m_frontWhenExposed = true;
+    }
+}
+
+// The window manager gave the summary window the keyboard after all: back
+// to where it was, the page staying in front.
+void Windows::giveKeyboardBack()
+{
+    if (!m_keyboardWindow || m_keyboardWindow == m_summary || !m_keyboardWindow->isVisible())
+        return;
+    giveKeyboardTo(m_keyboardWindow);
+    if (m_keyboardFocus && m_keyboardFocus->window() == m_keyboardWindow)
+        m_keyboardFocus->setFocus();
+}
+
+// A window manager that refused every restack still brings a window up on
+// a pager's activation, which hands it the keyboard too; that goes back at
+// once.
+void Windows::insistOnSummaryInFront()
+{
+    if (!m_summary || !m_main || stacksAbove(m_summary, m_main).value_or(true))
+        return;
+    m_sinceSummaryShown.start();
+    activateAsPager(m_summary);
+}
+
+bool Windows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_summary && watched == m_summary->windowHandle()) {
+        if (event->type() == QEvent::Expose && m_frontWhenExposed) {
+            m_frontWhenExposed = false;
+            bringToFront(m_summary, m_main);
+            QTimer::singleShot(stackingSettles, this, &Windows::insistOnSummaryInFront);
+        }
+        return false;
+    }
+    // A click is the user's own choice of window.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_sinceSummaryShown.invalidate();
+    if (event->type() == QEvent::WindowActivate && m_summary && watched == m_summary && m_sinceSummaryShown.isValid()
+        && m_sinceSummaryShown.elapsed() < keyboardSettles.count()) {
+        m_sinceSummaryShown.invalidate();
+        giveKeyboardBack();
+        return false;
+    }
+    // With the main window gone, its counting keys have nothing to count
+    // and must not type into the summary page either.
+    if (event->type() == QEvent::KeyPress && !m_main && m_summary && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == m_summary)
+        return countedBy(*static_cast<QKeyEvent *>(event)).has_value();
+    return false;
 }
 
 void Windows::exitProgram()

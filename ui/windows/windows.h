@@ -2,9 +2,13 @@
 #pragma once
 
 #include "core/summary.h"
+#include "core/tally.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <chrono>
 
@@ -45,8 +49,9 @@ public:
     // Program entry: the title window, whose timer then shows the main window.
     void start();
 
-    // The title window's end: the main window, shown.
-    void showMainWindow();
+    // The title window's end: the main window, shown, counting the keys
+    // pressed while the title showed.
+    void showMainWindow(const QList<CounterId> &counted = {});
 
     // View Summary's end: the page in the summary window, shown and in
     // front, while the keyboard stays where it was, so that counting goes on.
@@ -58,10 +63,15 @@ public:
 signals:
     void programEnded();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     template<typename Window, typename... Args>
     Window *refer(QPointer<Window> &slot, Args &&...args);
     void endIfNoWindowOpen();
+    void giveKeyboardBack();
+    void insistOnSummaryInFront();
     void end();
 
     std::chrono::milliseconds m_splashTime;
@@ -69,6 +79,17 @@ private:
     QPointer<Mainform> m_main;
     QPointer<Form2> m_summary;
     bool m_ended = false;
+    // A summary window just shown, to be put in front once it is on screen.
+    bool m_frontWhenExposed = false;
+    // Where the keyboard was at the last View Summary, and how long ago
+    // that was: a window manager that hands the summary window the keyboard
+    // does so at once; later, or after a click, it is the user's choice.
+    static constexpr std::chrono::milliseconds keyboardSettles{1000};
+    // How long a window manager takes to restack, on a busy machine.
+    static constexpr std::chrono::milliseconds stackingSettles{300};
+    QPointer<QWidget> m_keyboardWindow;
+    QPointer<QWidget> m_keyboardFocus;
+    QElapsedTimer m_sinceSummaryShown;
 };
 
 } // namespace pelorin

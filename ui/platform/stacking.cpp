@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "ui/platform/stacking.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <span>
+
+namespace pelorin {
+
+namespace {
+
+// A pager's request, which focus-stealing prevention does not apply to.
+constexpr quint32 sourcePager = 2;
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, quint16(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+    return found;
+}
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A request about window to the window manager, from a pager; data after
+// the source indication.
+void askAsPager(xcb_connection_t *connection, xcb_window_t window, const char *request, quint32 first, quint32 second)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, request);
+    message.data.data32[0] = sourcePager;
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message)); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    xcb_flush(connection);
+}
+
+} // namespace
+
+void bringToFront(QWidget *window, const QWidget *over)
+{
+    window->raise();
+    if (xcb_connection_t *connection = x11Connection()) {
+        const xcb_window_t sibling = over && over->isVisible() ? xcb_window_t(over->winId()) : XCB_NONE;
+        askAsPager(connection, xcb_window_t(window->winId()), "_NET_RESTACK_WINDOW", sibling, XCB_STACK_MODE_ABOVE);
+    }
+}
+
+std::optional<bool> stacksAbove(const QWidget *window, const QWidget *other)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    constexpr quint32 mostWindows = 4096;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, root, atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, mostWindows);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    if (!reply)
+        return std::nullopt;
+    // From the bottom up.
+    const auto *stacked = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
+    const std::span<const xcb_window_t> order(stacked, std::size_t(std::max(count, 0)));
+    const auto upper = std::find(order.begin(), order.end(), xcb_window_t(window->winId()));
+    const auto lower = std::find(order.begin(), order.end(), xcb_window_t(other->winId()));
+    std::optional<bool> above;
+    if (upper != order.end() && lower != order.end())
+        above = upper > lower;
+    free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+    return above;
+}
+
+void activateAsPager(QWidget *window)
+{
+    if (xcb_connection_t *connection = x11Connection())
+        askAsPager(connection, xcb_window_t(window->winId()), "_NET_ACTIVE_WINDOW", XCB_CURRENT_TIME, XCB_NONE);
+}
+
+void giveKeyboardTo(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection) {
+        window->activateWindow();
+        return;
+    }
+    // Straight to the window: asked of the window manager, activation also
+    // raises the window, over the page just put in front.
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+} // namespace pelorin

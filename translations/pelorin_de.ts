@@ -239,6 +239,14 @@ A field of the summary page as the screen reader reads it: %1 its caption, %2 wh
     </message>
 </context>
 <context>
+    <name>pelorin::Counter</name>
+    <message>
+        <source>%1: the %2 key counts one more</source>
+        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
+        <translation>%1: die Taste %2 zählt eins dazu</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::Form2</name>
     <message>
         <source>Service Game</source>
@@ -356,11 +364,6 @@ Written by the Pelorin developers.</source>
 Eine von Hand geführte Strichliste der Aufschläge und Ballwechsel eines Tennisspielers.
 
 Geschrieben von den Pelorin-Entwicklern.</translation>
-    </message>
-    <message>
-        <source>%1: the %2 key counts one more</source>
-        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
-        <translation>%1: die Taste %2 zählt eins dazu</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -239,6 +239,14 @@ A field of the summary page as the screen reader reads it: %1 its caption, %2 wh
     </message>
 </context>
 <context>
+    <name>pelorin::Counter</name>
+    <message>
+        <source>%1: the %2 key counts one more</source>
+        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
+        <translation>%1 : la touche %2 ajoute un</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::Form2</name>
     <message>
         <source>Service Game</source>
@@ -356,11 +364,6 @@ Written by the Pelorin developers.</source>
 Le relevé, tenu à la main, des services et des points joués d&apos;un joueur de tennis.
 
 Écrit par les développeurs de Pelorin.</translation>
-    </message>
-    <message>
-        <source>%1: the %2 key counts one more</source>
-        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
-        <translation>%1 : la touche %2 ajoute un</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -239,6 +239,14 @@ A field of the summary page as the screen reader reads it: %1 its caption, %2 wh
     </message>
 </context>
 <context>
+    <name>pelorin::Counter</name>
+    <message>
+        <source>%1: the %2 key counts one more</source>
+        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
+        <translation>%1: il tasto %2 aggiunge uno</translation>
+    </message>
+</context>
+<context>
     <name>pelorin::Form2</name>
     <message>
         <source>Service Game</source>
@@ -356,11 +364,6 @@ Written by the Pelorin developers.</source>
 Il conteggio a mano dei servizi e dei punti di un tennista.
 
 Scritto dagli sviluppatori di Pelorin.</translation>
-    </message>
-    <message>
-        <source>%1: the %2 key counts one more</source>
-        <extracomment>Tooltip of a counter&apos;s arrows and box: %1 its caption, %2 its key.</extracomment>
-        <translation>%1: il tasto %2 aggiunge uno</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -2,13 +2,12 @@
 #include "ui/counting/counthistory.h"
 
 #include "ui/counting/countertext.h"
-#include "ui/widgets/boxhighlight.h"
+#include "ui/widgets/countbox.h"
 #include "ui/widgets/spinarrows.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QUndoStack>
 
 #include <cstdlib>
@@ -75,15 +74,21 @@ CountHistory::CountHistory(QObject *parent)
 {
 }
 
-void CountHistory::watch(CounterId id, const Counter &counter)
+void CountHistory::watch(Counter &counter)
 {
-    Watched &watched = m_counters[int(id)];
-    static_cast<Counter &>(watched) = counter;
-    watched.recorded = stateOf(watched);
+    Watched &watched = m_counters[int(counter.id())];
+    watched.counter = &counter;
+    watched.recorded = counter.state();
+    const CounterId id = counter.id();
+    connect(&counter, &Counter::changed, this, qOverload<>(&CountHistory::commit));
+    // Whatever was typed meanwhile becomes a step of its own first.
+    connect(counter.arrows(), &SpinArrows::aboutToStep, this, qOverload<>(&CountHistory::commit));
+    connect(counter.arrows(), &SpinArrows::holdStarted, this, [this, id] { holdStarted(id); });
+    connect(counter.arrows(), &SpinArrows::holdEnded, this, [this, id] { holdEnded(id); });
     // Enter, or the focus leaving the box, whatever took it away: the typed
     // entry is committed.
-    connect(counter.box, &QLineEdit::editingFinished, this, qOverload<>(&CountHistory::commit));
-    counter.box->installEventFilter(this);
+    connect(counter.box(), &QLineEdit::editingFinished, this, qOverload<>(&CountHistory::commit));
+    counter.box()->installEventFilter(this);
 }
 
 // The stack's own actions, which name the step and follow whether there is
@@ -142,11 +147,13 @@ void CountHistory::holdEnded(CounterId id)
 
 void CountHistory::detach()
 {
-    for (const Watched &counter : m_counters) {
-        if (!counter.box)
+    for (const Watched &watched : m_counters) {
+        if (!watched.counter)
             continue;
-        counter.box->removeEventFilter(this);
-        disconnect(counter.box, nullptr, this, nullptr);
+        watched.counter->box()->removeEventFilter(this);
+        disconnect(watched.counter, nullptr, this, nullptr);
+        disconnect(watched.counter->arrows(), nullptr, this, nullptr);
+        disconnect(watched.counter->box(), nullptr, this, nullptr);
     }
 }
 
@@ -157,44 +164,32 @@ bool CountHistory::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-CountHistory::State CountHistory::stateOf(const Watched &counter) const
-{
-    return {counter.arrows->value(), counter.box->text()};
-}
-
 void CountHistory::commit(CounterId id)
 {
-    Watched &counter = m_counters[int(id)];
-    State now = stateOf(counter);
-    if (now == counter.recorded)
+    Watched &watched = m_counters[int(id)];
+    State now = watched.counter->state();
+    if (now == watched.recorded)
         return;
     // The arrows write the box whenever they change, so a box that changed
     // on its own was typed into.
-    const bool typed = now.value == counter.recorded.value;
+    const bool typed = now.value == watched.recorded.value;
     if (typed) {
         // Counting goes on from the count typed, where it is one.
         const CountReading reading = readCount(now.text);
         if (reading.ok() && reading.count != now.value) {
-            const QSignalBlocker quiet(counter.arrows);
-            counter.arrows->setValue(reading.count);
-            now.value = counter.arrows->value();
+            watched.counter->goOnFrom(reading.count);
+            now = watched.counter->state();
         }
     }
-    m_stack->push(new Step(*this, id, counter.recorded, now, typed));
-    counter.recorded = now;
+    m_stack->push(new Step(*this, id, watched.recorded, now, typed));
+    watched.recorded = now;
 }
 
 void CountHistory::restore(CounterId id, const State &state)
 {
-    Watched &counter = m_counters[int(id)];
-    {
-        // The change handler would write the value over the restored text.
-        const QSignalBlocker quiet(counter.arrows);
-        counter.arrows->setValue(state.value);
-    }
-    counter.box->setText(state.text);
-    counter.recorded = state;
-    counter.highlight->flash();
+    Watched &watched = m_counters[int(id)];
+    watched.counter->restore(state);
+    watched.recorded = state;
 }
 
 } // namespace pelorin

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/tally.h"
+#include "ui/counting/counter.h"
 
 #include <QObject>
 #include <QString>
@@ -9,13 +10,9 @@
 #include <array>
 
 class QAction;
-class QLineEdit;
 class QUndoStack;
 
 namespace pelorin {
-
-class BoxHighlight;
-class SpinArrows;
 
 // The counts' undo history. Every change of a count is one step: an arrow
 // click, a whole hold, a counting key, or a typed entry once it is committed
@@ -30,16 +27,10 @@ class CountHistory : public QObject
     Q_OBJECT
 
 public:
-    struct Counter {
-        SpinArrows *arrows = nullptr;
-        QLineEdit *box = nullptr;
-        BoxHighlight *highlight = nullptr;
-    };
-
     explicit CountHistory(QObject *parent = nullptr);
 
     // Each counter once, before anything is counted.
-    void watch(CounterId id, const Counter &counter);
+    void watch(Counter &counter);
 
     QUndoStack *stack() const { return m_stack; }
     QAction *createUndoAction(QObject *parent);
@@ -68,20 +59,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct State {
-        int value = 0;
-        QString text;
-        bool operator==(const State &) const = default;
-    };
+    using State = Counter::State;
 
-    struct Watched : Counter {
+    struct Watched {
+        Counter *counter = nullptr;
         State recorded; // as the last step of the history left it
         bool held = false;
     };
 
     class Step;
 
-    State stateOf(const Watched &counter) const;
     void commit(CounterId id);
     void restore(CounterId id, const State &state);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/mainform.h"
 
+#include "ui/counting/counter.h"
 #include "ui/counting/countertext.h"
 #include "ui/counting/counthistory.h"
 #include "ui/counting/countingkeys.h"
@@ -42,7 +43,7 @@ struct CounterPlace {
     QRect labelBox;    // in the counter's frame, in twips
 };
 
-// Rows are 360 twips apart; the box stands 240 twips right of its arrows.
+// Rows are 360 twips apart.
 // clang-format off
 constexpr CounterPlace places[counterCount] = {
     {t1, {120, 960}, "Label1", {840, 240, 1695, 255}},
@@ -62,7 +63,6 @@ constexpr CounterPlace places[counterCount] = {
 };
 // clang-format on
 
-constexpr int boxOffset = 240;
 // The room the layout leaves between a frame's captions and its right edge.
 constexpr int frameMargin = 120;
 
@@ -116,10 +116,11 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
         GroupFrame *frame = frames[int(info.group)];
         addCaption(place.label, info, frame, place.labelBox);
         // The first counter lives inside its frame; the others lie over theirs.
-        if (place.id == t1)
-            addCounter(info, frame, twips(place.arrows - QPoint(120, 720)));
-        else
-            addCounter(info, client, twips(place.arrows));
+        const QPoint arrowsAt = place.id == t1 ? twips(place.arrows - QPoint(120, 720)) : twips(place.arrows);
+        Counter *counter =
+            new Counter(info, place.id == t1 ? static_cast<QWidget *>(frame) : client, arrowsAt, *m_announcer);
+        m_counters[int(place.id)] = counter;
+        m_history->watch(*counter);
     }
     widenFramesToFit(client, frameMargin / twipsPerPixel);
 
@@ -139,10 +140,21 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
 Mainform::~Mainform()
 {
     m_history->detach();
-    for (const Counter &counter : m_counters) {
-        disconnect(counter.arrows, nullptr, this, nullptr);
-        counter.box->removeEventFilter(this);
-    }
+}
+
+SpinArrows *Mainform::arrows(CounterId id) const
+{
+    return counter(id)->arrows();
+}
+
+QLineEdit *Mainform::box(CounterId id) const
+{
+    return counter(id)->box();
+}
+
+BoxHighlight *Mainform::highlight(CounterId id) const
+{
+    return counter(id)->highlight();
 }
 
 QUndoStack *Mainform::history() const
@@ -165,45 +177,6 @@ void Mainform::addCaption(const char *name, const CounterInfo &info, QWidget *fr
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeLabel(label, twips(box));
-}
-
-void Mainform::addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt)
-{
-    const QString caption = counterCaption(info);
-    Counter &counter = m_counters[int(info.id)];
-    counter.info = &info;
-
-    counter.arrows = new SpinArrows(parent);
-    counter.arrows->setObjectName(QString::fromLatin1(info.arrows));
-    counter.arrows->setAccessibleName(caption);
-    counter.arrows->setGeometry(QRect(arrowsAt, twips(0, 0, 255, 255).size()));
-
-    counter.box = new CountBox(parent);
-    counter.box->setObjectName(QString::fromLatin1(info.box));
-    counter.box->setAccessibleName(caption);
-    counter.box->setGeometry(QRect(arrowsAt + twips(QPoint(boxOffset, 0)), twips(0, 0, 375, 285).size()));
-    counter.highlight = new BoxHighlight(counter.box);
-    counter.box->installEventFilter(this);
-    m_history->watch(info.id, {counter.arrows, counter.box, counter.highlight});
-
-    // Drawn above the frames they lie over.
-    counter.arrows->raise();
-    counter.box->raise();
-
-    const CounterId id = info.id;
-    connect(counter.arrows, &QAbstractSlider::valueChanged, this, [this, id](int value) { arrows_Change(id, value); });
-    // Whatever was typed meanwhile becomes a step of its own first.
-    connect(counter.arrows, &SpinArrows::aboutToStep, m_history, qOverload<>(&CountHistory::commit));
-    connect(counter.arrows, &SpinArrows::holdStarted, m_history, [this, id] { m_history->holdStarted(id); });
-    connect(counter.arrows, &SpinArrows::holdEnded, m_history, [this, id] { m_history->holdEnded(id); });
-
-    const QKeySequence key = countingKey(id);
-    counter.arrows->setCountingKey(key);
-    //: Tooltip of a counter's arrows and box: %1 its caption, %2 its key.
-    const QString tip =
-        tr("%1: the %2 key counts one more").arg(counterName(info), key.toString(QKeySequence::NativeText));
-    counter.arrows->setToolTip(tip);
-    counter.box->setToolTip(tip);
 }
 
 void Mainform::buildMenus()
@@ -267,8 +240,8 @@ void Mainform::buildEditMenu()
     undo->setShortcutContext(Qt::ApplicationShortcut);
     redo->setShortcutContext(Qt::ApplicationShortcut);
     m_keys->addWindowKeys({undo, redo});
-    for (const Counter &counter : m_counters)
-        static_cast<CountBox *>(counter.box)->setHistoryActions(undo, redo);
+    for (const Counter *counter : m_counters)
+        counter->box()->setHistoryActions(undo, redo);
 }
 
 void Mainform::setFocusOrder()
@@ -283,59 +256,20 @@ void Mainform::setFocusOrder()
     box(t1)->setFocus();
 }
 
-void Mainform::arrows_Change(CounterId id, int value)
-{
-    box(id)->setText(QString::number(value));
-    highlight(id)->flash();
-    m_history->commit();
-    // On its own arrows the screen reader speaks the new value already.
-    if (!focusOnArrows(id))
-        m_announcer->say(spokenCount(id));
-}
-
-QString Mainform::spokenCount(CounterId id) const
-{
-    return Spoken::count(counterInfo(id), box(id)->text());
-}
-
-bool Mainform::focusOnArrows(CounterId id) const
-{
-    return QApplication::focusWidget() == arrows(id);
-}
-
+// On the counter's own arrows the screen reader speaks the new value already.
 void Mainform::sayUndone(CounterId id, const QString &step)
 {
-    m_announcer->say(Spoken::undone(step, focusOnArrows(id) ? QString() : spokenCount(id)));
+    m_announcer->say(Spoken::undone(step, counter(id)->hasFocusOnArrows() ? QString() : counter(id)->spokenCount()));
 }
 
 void Mainform::sayRedone(CounterId id, const QString &step)
 {
-    m_announcer->say(Spoken::redone(step, focusOnArrows(id) ? QString() : spokenCount(id)));
-}
-
-// Where a screen reader passes over an empty box in silence, the box is
-// named here; one with text it reads out itself. The focus that comes back
-// with the window or from a menu it reads out whatever the box holds.
-bool Mainform::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto focusGiven = [event] {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-    };
-    if (focusGiven()) {
-        for (const Counter &counter : m_counters) {
-            if (counter.box == watched && counter.box->text().isEmpty())
-                m_announcer->say(spokenCount(counter.info->id));
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    m_announcer->say(Spoken::redone(step, counter(id)->hasFocusOnArrows() ? QString() : counter(id)->spokenCount()));
 }
 
 void Mainform::countKey_Triggered(CounterId id)
 {
-    arrows(id)->step(QAbstractSlider::SliderSingleStepAdd);
+    counter(id)->countOne();
 }
 
 void Mainform::sum1_Click()
@@ -361,14 +295,14 @@ void Mainform::sum1_Click()
 bool Mainform::readCounters(TallySheet &sheet, int from, int to)
 {
     for (int i = from; i < to; ++i) {
-        const Counter &counter = m_counters[i];
-        const CountReading reading = readCount(counter.box->text());
+        const Counter &counter = *m_counters[i];
+        const CountReading reading = readCount(counter.box()->text());
         // A counter never touched shows an empty box: it has counted nothing.
         if (!reading.ok() && reading.failure != ReadFailure::Empty) {
             refuseBox(counter, reading);
             return false;
         }
-        sheet[counter.info->id] = reading.count;
+        sheet[counter.id()] = reading.count;
     }
     return true;
 }
@@ -380,10 +314,10 @@ void Mainform::refuseBox(const Counter &counter, const CountReading &reading)
     warn(this,
          tr("The counter \"%1\" under %2 holds \"%3\", which is %4.\n\n"
             "A counter holds a whole number from 0 to 32767; an empty box counts 0.")
-             .arg(counterName(*counter.info), groupName(counter.info->group),
-                  visibleText(shortened(counter.box->text())), readFailureText(reading)));
-    counter.box->setFocus();
-    counter.box->selectAll();
+             .arg(counterName(counter.info()), groupName(counter.info().group),
+                  visibleText(shortened(counter.box()->text())), readFailureText(reading)));
+    counter.box()->setFocus();
+    counter.box()->selectAll();
 }
 
 void Mainform::refuseTotal(int figure)

@@ -16,6 +16,7 @@ namespace pelorin {
 class Announcer;
 class BoxHighlight;
 class CountHistory;
+class Counter;
 class GroupFrame;
 class KeyRouter;
 class SpinArrows;
@@ -39,15 +40,15 @@ public:
     explicit Mainform(Windows &windows, QWidget *parent = nullptr);
     ~Mainform() override;
 
-    SpinArrows *arrows(CounterId id) const { return m_counters[int(id)].arrows; }
-    QLineEdit *box(CounterId id) const { return m_counters[int(id)].box; }
-    BoxHighlight *highlight(CounterId id) const { return m_counters[int(id)].highlight; }
+    Counter *counter(CounterId id) const { return m_counters[int(id)]; }
+    SpinArrows *arrows(CounterId id) const;
+    QLineEdit *box(CounterId id) const;
+    BoxHighlight *highlight(CounterId id) const;
     QUndoStack *history() const;
     Announcer *announcer() const { return m_announcer; }
 
-    // The change event of a counter's arrows: S1_Change to SW4_Change are
-    // this one handler, bound to each row of the counter table.
-    void arrows_Change(CounterId id, int value);
+    // A counting key: its counter counts one more, as its lower arrow does.
+    // The arrows' change event (S1_Change to SW4_Change) is the counter's.
     void countKey_Triggered(CounterId id);
     void sum1_Click();
     void Exit_Click();
@@ -56,27 +57,14 @@ public:
     // Reads the summary page aloud, field by field in its focus order.
     void readPage_Triggered();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    struct Counter {
-        const CounterInfo *info = nullptr;
-        SpinArrows *arrows = nullptr;
-        QLineEdit *box = nullptr;
-        BoxHighlight *highlight = nullptr;
-    };
-
     GroupFrame *addFrame(const char *name, CounterGroup group, const QRect &box);
-    void addCounter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsAt);
     void addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box);
     void buildMenus();
     void buildEditMenu();
     void setFocusOrder();
     void addReadPageKey();
 
-    QString spokenCount(CounterId id) const;
-    bool focusOnArrows(CounterId id) const;
     void sayUndone(CounterId id, const QString &step);
     void sayRedone(CounterId id, const QString &step);
 
@@ -85,7 +73,7 @@ private:
     void refuseTotal(int figure);
 
     Windows &m_windows;
-    std::array<Counter, counterCount> m_counters;
+    std::array<Counter *, counterCount> m_counters{};
     CountHistory *m_history;
     KeyRouter *m_keys;
     Announcer *m_announcer;

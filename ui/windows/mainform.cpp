@@ -292,6 +292,15 @@ QString Mainform::spokenCount(CounterId id) const
     return Spoken::count(counterInfo(id), box(id)->text());
 }
 
+QString Mainform::emptyBoxSpoken([[maybe_unused]] CounterId id) const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return Spoken::empty();
+#else
+    return spokenCount(id);
+#endif
+}
+
 bool Mainform::focusOnArrows(CounterId id) const
 {
     return QApplication::focusWidget() == arrows(id);
@@ -307,9 +316,10 @@ void Mainform::sayRedone(CounterId id, const QString &step)
     m_announcer->say(Spoken::redone(step, focusOnArrows(id) ? QString() : spokenCount(id)));
 }
 
-// Where a screen reader passes over an empty box in silence, the box is
-// named here; one with text it reads out itself. The focus that comes back
-// with the window or from a menu it reads out whatever the box holds.
+// A screen reader passes over an empty box of Qt 6.4 in silence: the box is
+// named here. With Qt 6.8 it names the box but does not say it is empty.
+// One with text it reads out itself. The focus that comes back with the
+// window or from a menu it reads out whatever the box holds.
 bool Mainform::eventFilter(QObject *watched, QEvent *event)
 {
     const auto focusGiven = [event] {
@@ -321,7 +331,7 @@ bool Mainform::eventFilter(QObject *watched, QEvent *event)
     if (focusGiven()) {
         for (const Counter &counter : m_counters) {
             if (counter.box == watched && counter.box->text().isEmpty())
-                m_announcer->say(spokenCount(counter.info->id));
+                m_announcer->add(emptyBoxSpoken(counter.info->id));
         }
     }
     return QMainWindow::eventFilter(watched, event);

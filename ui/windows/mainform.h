@@ -77,6 +77,7 @@ private:
 
     QString spokenCount(CounterId id) const;
     bool focusOnArrows(CounterId id) const;
+    QString emptyBoxSpoken(CounterId id) const;
     void sayUndone(CounterId id, const QString &step);
     void sayRedone(CounterId id, const QString &step);
 

@@ -32,6 +32,31 @@ if [ "${1:-}" != --inside ]; then
 fi
 program=$2
 
+# Orca words the same things differently from one release to the next; the
+# wording of each release known here, exactly.
+release=$(orca --version 2>/dev/null | grep -o '[0-9][0-9]*' | head -n 1)
+case $release in
+43)
+    arrows_focused="1st Serve Aces 2 spin button"
+    arrows_where_am_i="spin button 1st Serve Aces 2"
+    # Orca passes over an empty box of Qt 6.4 in silence: Pelorin names it.
+    empty_box=("1st Serve Good, empty")
+    field_focused=(0 'Percentage "Out" text')
+    ;;
+48)
+    arrows_focused="1st Serve Aces spin button 2"
+    arrows_where_am_i="1st Serve Aces spin button 2"
+    # Orca names an empty box of Qt 6.8: Pelorin only says it is empty.
+    empty_box=("1st Serve Good text" empty)
+    field_focused=('Percentage "Out" text' "0 selected")
+    ;;
+*)
+    echo "FAIL: what Orca ${release:-(release unknown)} says is not known to this test;" \
+        "add its wording beside that of Orca 43 and 48" >&2
+    exit 1
+    ;;
+esac
+
 work=$(mktemp -d)
 pids=()
 # Ends what the test started, Orca first and for good: the next Orca of
@@ -173,12 +198,15 @@ press ctrl+shift+z "Redone Winner +1; Winner, 1"
 
 # The arrows speak their count, never a share of their range; counting on
 # them is said once, by the arrows themselves.
-press Tab "1st Serve Aces 2 spin button"
+press Tab "$arrows_focused"
 # Orca's where-am-I (the keypad's Enter).
-press KP_Enter "spin button 1st Serve Aces 2"
+press KP_Enter "$arrows_where_am_i"
 press s "3"
 # An empty box is named, and said to be empty.
-press Tab "1st Serve Good, empty"
+press Tab "${empty_box[0]}"
+for said in "${empty_box[@]:1}"; do
+    wait_for "$said"
+done
 
 # Three aces and one winner on the page, then the page read out in the
 # fields' focus order.
@@ -208,8 +236,8 @@ EOF
 # The summary window by what it is, its fields by caption and figure.
 xdotool search --name '^Form2$' windowactivate
 wait_for "Summary page frame"
-press Tab 0
-wait_for 'Percentage "Out" text'
+press Tab "${field_focused[0]}"
+wait_for "${field_focused[1]}"
 # Counting from the summary window is said just the same.
 press s "1st Serve Aces, 4"
 
@@ -218,6 +246,9 @@ said_times "1st Serve Aces, 1" 1
 said_times "1st Serve Aces, 2" 1
 said_times "Winner, 1" 1
 said_times "1st Serve Aces, 3" 0
+# Nor the empty box named twice.
+said_times "${empty_box[-1]}" 1
+[ "${#empty_box[@]}" -eq 1 ] || said_times "1st Serve Good, empty" 0
 
 [ "$failures" -eq 0 ] || give_up
 echo "PASS: every key said what it counted"

@@ -19,12 +19,17 @@ namespace {
 // the controls: gathered from the accessibility events, as a bridge to a
 // screen reader gets them.
 QStringList said;
+// Of each text said, whether it cuts into what the screen reader says.
+QList<bool> interrupting;
 
 void gatherSaid(QAccessibleEvent *event)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        said << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+    if (event->type() == QAccessible::Announcement) {
+        const auto *announcement = static_cast<QAccessibleAnnouncementEvent *>(event);
+        said << announcement->message();
+        interrupting << (announcement->politeness() == QAccessible::AnnouncementPoliteness::Assertive);
+    }
 #else
     QAccessibleInterface *shown = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && shown && shown->role() == QAccessible::Notification)
@@ -57,6 +62,7 @@ private slots:
     void undoAndRedoSayTheStep();
     void typedStepUndoneSaysWhatItLeft();
     void tabOntoEmptyBoxNamesIt();
+    void countsCutInEmptyBoxWaits();
     void viewSummarySaysThePageIsMade();
     void readPageKeyReadsFieldsInFocusOrder();
     void readPageKeyWithoutPageSaysSo();
@@ -146,14 +152,42 @@ void TestSpeech::tabOntoEmptyBoxNamesIt()
     mainWindow()->arrows(t1)->setFocus();
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), mainWindow()->box(t2));
-    QCOMPARE(said, QStringList{"1st Serve Good, empty"});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The screen reader names the box itself; said again, the name would be
+    // heard twice.
+    const QString emptyBox = QStringLiteral("empty");
+#else
+    // The screen reader says nothing of an empty box itself.
+    const QString emptyBox = QStringLiteral("1st Serve Good, empty");
+#endif
+    QCOMPARE(said, QStringList{emptyBox});
 
     // A box with text the screen reader reads out itself.
     press(Qt::Key_D);
     press(Qt::SHIFT | Qt::Key_Tab);
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), mainWindow()->box(t2));
-    QCOMPARE(said, (QStringList{"1st Serve Good, empty", "1st Serve Good, 1"}));
+    QCOMPARE(said, (QStringList{emptyBox, "1st Serve Good, 1"}));
+}
+
+// What answers a key cuts in, since what was said before is stale; what
+// follows the focus waits until the box got the focus is read out.
+void TestSpeech::countsCutInEmptyBoxWaits()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt before 6.8 has no announcements, and its notifications no politeness");
+#else
+    mainWindow()->arrows(t1)->setFocus();
+    said.clear();
+    interrupting.clear();
+    press(Qt::Key_Tab);
+    press(Qt::Key_K);
+    press(Qt::CTRL | Qt::Key_Z);
+    QVERIFY(viewSummary());
+    QTRY_COMPARE(said.size(), 4);
+    QCOMPARE(said.last(), "Summary page made");
+    QCOMPARE(interrupting, (QList<bool>{false, true, true, false}));
+#endif
 }
 
 void TestSpeech::viewSummarySaysThePageIsMade()

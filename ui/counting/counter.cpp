@@ -104,15 +104,21 @@ void Counter::show(const QString &text)
     m_highlight->flash();
 }
 
-// Where a screen reader passes over an empty box in silence, the box is
-// named here; one with text it reads out itself. The focus that comes back
-// with the window or from a menu it reads out whatever the box holds.
+// A screen reader passes over an empty box of Qt 6.4 in silence: the box is
+// named here. With Qt 6.8 it names the box but does not say it is empty.
+// One with text it reads out itself. The focus that comes back with the
+// window or from a menu it reads out whatever the box holds.
 bool Counter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_box && event->type() == QEvent::FocusIn && m_box->text().isEmpty()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            m_announcer.say(spokenCount());
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            m_announcer.add(Spoken::empty());
+#else
+            m_announcer.add(spokenCount());
+#endif
+        }
     }
     return QObject::eventFilter(watched, event);
 }

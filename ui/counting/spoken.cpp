@@ -11,12 +11,7 @@ namespace {
 // empty, which a screen reader would otherwise pass over in silence.
 QString shown(const QString &text)
 {
-    if (text.trimmed().isEmpty()) {
-        //: Spoken by the screen reader for a counter's box or a summary
-        //: field that holds nothing, e.g. "1st Serve Aces, empty".
-        return Spoken::tr("empty");
-    }
-    return shortened(text);
+    return text.trimmed().isEmpty() ? Spoken::empty() : shortened(text);
 }
 
 // A menu names a step with its ampersands doubled; speech has no mnemonics.
@@ -32,6 +27,13 @@ QString Spoken::count(const CounterInfo &info, const QString &boxText)
     //: Spoken by the screen reader when a count changes: %1 the counter's
     //: caption, %2 what its box now shows, e.g. "1st Serve Aces, 3".
     return tr("%1, %2").arg(counterName(info), shown(boxText));
+}
+
+QString Spoken::empty()
+{
+    //: Spoken by the screen reader for a counter's box or a summary field
+    //: that holds nothing, e.g. "1st Serve Aces, empty".
+    return tr("empty");
 }
 
 QString Spoken::undone(const QString &step, const QString &count)

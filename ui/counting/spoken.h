@@ -19,6 +19,8 @@ class Spoken
 public:
     // A counter and what its box shows: "1st Serve Aces, 3".
     static QString count(const CounterInfo &info, const QString &boxText);
+    // What an empty box or field holds: "empty".
+    static QString empty();
     // A step of the history ("1st Serve Aces +1") and the count it left;
     // without a count, the step alone.
     static QString undone(const QString &step, const QString &count);

@@ -81,13 +81,18 @@ Announcer::Announcer(QWidget *window)
 #endif
     m_later->setSingleShot(true);
     m_later->setInterval(changesSettle);
-    connect(m_later, &QTimer::timeout, this, [this] { speak(m_laterText); });
+    connect(m_later, &QTimer::timeout, this, [this] { speak(m_laterText, false); });
 }
 
 void Announcer::say(const QString &text)
 {
     m_later->stop();
-    speak(text);
+    speak(text, true);
+}
+
+void Announcer::add(const QString &text)
+{
+    speak(text, false);
 }
 
 void Announcer::sayAfterChanges(const QString &text)
@@ -96,15 +101,18 @@ void Announcer::sayAfterChanges(const QString &text)
     m_later->start();
 }
 
-void Announcer::speak(const QString &text)
+void Announcer::speak(const QString &text, [[maybe_unused]] bool interrupt)
 {
     if (!QAccessible::isActive())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(m_window, text);
+    event.setPoliteness(interrupt ? QAccessible::AnnouncementPoliteness::Assertive
+                                  : QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
-    // The text is the notification's name, and no widget's: nothing is drawn.
+    // A notification has no politeness. The text is its name, and no
+    // widget's: nothing is drawn.
     auto *said = new QObject(m_bar);
     said->setObjectName(text);
     auto *notification = new TextAccessible(said);

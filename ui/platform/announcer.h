@@ -26,9 +26,13 @@ class Announcer : public QObject
 public:
     explicit Announcer(QWidget *window);
 
-    // Says the text at once; a text still waiting to be said is dropped,
-    // since it would cut into this one.
+    // Says the text at once, cutting into what the screen reader is saying:
+    // the answer to a key just pressed makes what came before stale. A text
+    // still waiting to be said is dropped, since it would cut into this one.
     void say(const QString &text);
+    // Says the text once the screen reader has finished what it is saying,
+    // such as what it reads of a control that just got the focus.
+    void add(const QString &text);
     // Says the text once the screen reader has had the events of a window
     // that was just built or filled. A screen reader that finds itself
     // flooded with events drops what does not come from the focus, and a
@@ -40,7 +44,7 @@ public:
     static constexpr std::chrono::milliseconds changesSettle{1000};
 
 private:
-    void speak(const QString &text);
+    void speak(const QString &text, bool interrupt);
 
     QWidget *m_window;
     QTimer *m_later = new QTimer(this);

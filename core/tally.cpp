@@ -107,6 +107,7 @@ private:
     };
 
     CodePoints withPlainDigits(CodePoints text) const;
+    CodePoints withExponentAsRead(const CodePoints &text) const;
     bool inOneDigitSystem(const CodePoints &text) const;
     bool leadsWithZeroGroup(const CodePoints &text) const;
 
@@ -114,21 +115,40 @@ private:
     CodePoints m_decimal;
     CodePoints m_group;
     bool m_spaceGroups;
+    CodePoints m_exponent;
     std::vector<Spelling> m_spellings;
 };
+
+// The exponent as this Qt's conversion reads it under the locale: Qt 6.4
+// reads an 'E' in every locale; Qt 6.8 reads it only where it is the
+// locale's own symbol, and otherwise the locale's own form exactly, digits
+// included (fa_IR writes "10" in its own digits there).
+CodePoints exponentAsRead(const QLocale &locale)
+{
+    const QString own = locale.exponential();
+    for (const QString &candidate : {QStringLiteral("E"), withoutInvisibles(own), own}) {
+        bool ok = false;
+        const double value = locale.toDouble(QLatin1Char('1') + candidate + QLatin1Char('3'), &ok);
+        if (ok && value == 1000.0)
+            return codePoints(candidate);
+    }
+    return U"E";
+}
 
 Notation::Notation(const QLocale &locale)
     : m_zero(codePoints(locale.zeroDigit()).front())
     , m_decimal(codePoints(locale.decimalPoint()))
     , m_group(codePoints(locale.groupSeparator()))
     , m_spaceGroups(m_group.size() == 1 && isSpaceLike(m_group.front()))
+    , m_exponent(exponentAsRead(locale))
 {
     const CodePoints exponent = codePoints(withoutInvisibles(locale.exponential()));
     // The locale's own signs and exponent may carry direction marks, which
     // are gone from the text by now. Every locale's conversion reads a
-    // hyphen and an 'E'; not all of them read their own forms. An exponent
-    // written in the locale's digits may be typed in plain ones, as any
-    // other digit may.
+    // hyphen; not all of them read their own minus. Every exponent becomes
+    // an 'E' until the digits are plain, then the form the conversion reads
+    // (withExponentAsRead). An exponent written in the locale's digits may
+    // be typed in plain ones, as any other digit may.
     m_spellings = {
         {U"-", U"-"},
         {U"\u2212", U"-"},
@@ -165,6 +185,19 @@ CodePoints Notation::withPlainDigits(CodePoints text) const
             c = U'0' + QChar::digitValue(c);
     }
     return text;
+}
+
+// The text's exponent, an 'E' so far, as the conversion reads it.
+CodePoints Notation::withExponentAsRead(const CodePoints &text) const
+{
+    CodePoints read;
+    for (const char32_t c : text) {
+        if (c == U'E')
+            read += m_exponent;
+        else
+            read += c;
+    }
+    return read;
 }
 
 // Digits of one system read as that system's number, whichever locale is
@@ -223,7 +256,7 @@ std::optional<QString> Notation::readable(const QString &text) const
     }
     if (!inOneDigitSystem(read) || leadsWithZeroGroup(read))
         return std::nullopt;
-    return fromCodePoints(withPlainDigits(read));
+    return fromCodePoints(withExponentAsRead(withPlainDigits(read)));
 }
 
 // Unicode's Default_Ignorable_Code_Point property: what a renderer draws as

@@ -574,7 +574,8 @@ struct Soak {
 // box it is, -1 for the arrows.
 bool focusOn(Soak &soak, QWidget *control, int box)
 {
-    QApplication::setActiveWindow(soak.main());
+    if (!activate(soak.main()))
+        return false;
     control->setFocus();
     soak.model.focus(box);
     return QApplication::focusWidget() == control;
@@ -884,7 +885,7 @@ void history(Soak &soak, bool undo)
 {
     const bool byMenu = soak.random.chance(250);
     const int times = soak.random.between(1, 3);
-    QApplication::setActiveWindow(soak.main());
+    activate(soak.main());
     QWidget *focus = QApplication::focusWidget();
     SOAK_CHECK(soak, focus && focus->window() == soak.main(), QStringLiteral("no focus in the main window"));
     const bool keyInBox = !byMenu && soak.model.focusBox >= 0;

@@ -119,6 +119,17 @@ private:
     std::vector<Spelling> m_spellings;
 };
 
+// An Arabic word as it is often typed, its alefs without hamza: Qt 6.4 wrote
+// ar's exponent so, Qt 6.8 writes it with one.
+CodePoints withBareAlefs(CodePoints text)
+{
+    for (char32_t &c : text) {
+        if (c == U'\u0623' || c == U'\u0625')
+            c = U'\u0627';
+    }
+    return text;
+}
+
 // The exponent as this Qt's conversion reads it under the locale: Qt 6.4
 // reads an 'E' in every locale; Qt 6.8 reads it only where it is the
 // locale's own symbol, and otherwise the locale's own form exactly, digits
@@ -157,6 +168,7 @@ Notation::Notation(const QLocale &locale)
         {U"e", U"E"},
         {exponent, U"E"},
         {withPlainDigits(exponent), U"E"},
+        {withBareAlefs(exponent), U"E"},
         {m_decimal, m_decimal},
         {m_group, m_group},
     };

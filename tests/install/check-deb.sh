@@ -96,8 +96,8 @@ fi
 
 # The program as packaged: stack protector, read-only relocations with
 # immediate binding, and the rest of Debian's hardening.
-#  - Control flow integrity: Debian 12's start files (Scrt1.o, crti.o,
-#    crtn.o) carry no IBT/SHSTK property, so the linker leaves it off every
+#  - Control flow integrity: Debian's start files (Scrt1.o, crti.o, crtn.o;
+#    on Debian 12 and 13 alike) carry no IBT/SHSTK property, so the linker leaves it off every
 #    program built there; the check is that the program's own code was
 #    compiled with -fcf-protection (its functions start with endbr64).
 #  - Fortify Source: the program calls memcpy and memmove only where the

@@ -94,11 +94,13 @@ class Notation
 public:
     explicit Notation(const QLocale &locale);
 
-    // The text with every symbol as the locale's conversion reads it, and
-    // every digit as a plain one; nothing where its digits mix systems other
-    // than the locale's own and plain ones, or where its first group of
-    // digits is empty or zero.
+    // The text with every symbol as the locale's conversion reads it but
+    // the exponent, which is an 'E', and every digit as a plain one; nothing
+    // where its digits mix systems other than the locale's own and plain
+    // ones, or where its first group of digits is empty or zero.
     std::optional<QString> readable(const QString &text) const;
+    // A readable text as the conversion takes it, its exponent included.
+    QString forConversion(const QString &readable) const;
 
 private:
     struct Spelling {
@@ -107,7 +109,6 @@ private:
     };
 
     CodePoints withPlainDigits(CodePoints text) const;
-    CodePoints withExponentAsRead(const CodePoints &text) const;
     bool inOneDigitSystem(const CodePoints &text) const;
     bool leadsWithZeroGroup(const CodePoints &text) const;
 
@@ -157,8 +158,8 @@ Notation::Notation(const QLocale &locale)
     // The locale's own signs and exponent may carry direction marks, which
     // are gone from the text by now. Every locale's conversion reads a
     // hyphen; not all of them read their own minus. Every exponent becomes
-    // an 'E' until the digits are plain, then the form the conversion reads
-    // (withExponentAsRead). An exponent written in the locale's digits may
+    // an 'E', and only the text handed to the conversion has the form it
+    // reads (forConversion), digits and all. An exponent written in the locale's digits may
     // be typed in plain ones, as any other digit may.
     m_spellings = {
         {U"-", U"-"},
@@ -199,17 +200,16 @@ CodePoints Notation::withPlainDigits(CodePoints text) const
     return text;
 }
 
-// The text's exponent, an 'E' so far, as the conversion reads it.
-CodePoints Notation::withExponentAsRead(const CodePoints &text) const
+QString Notation::forConversion(const QString &readable) const
 {
-    CodePoints read;
-    for (const char32_t c : text) {
+    CodePoints converted;
+    for (const char32_t c : codePoints(readable)) {
         if (c == U'E')
-            read += m_exponent;
+            converted += m_exponent;
         else
-            read += c;
+            converted += c;
     }
-    return read;
+    return fromCodePoints(converted);
 }
 
 // Digits of one system read as that system's number, whichever locale is
@@ -268,7 +268,7 @@ std::optional<QString> Notation::readable(const QString &text) const
     }
     if (!inOneDigitSystem(read) || leadsWithZeroGroup(read))
         return std::nullopt;
-    return fromCodePoints(withExponentAsRead(withPlainDigits(read)));
+    return fromCodePoints(withPlainDigits(read));
 }
 
 // Unicode's Default_Ignorable_Code_Point property: what a renderer draws as
@@ -340,12 +340,13 @@ double roundHalfToEven(double magnitude)
 
 std::optional<double> readNumber(const QString &text, const QLocale &locale)
 {
-    const std::optional<QString> readable = notationOf(locale).readable(withoutInvisibles(text).trimmed());
+    const Notation &notation = notationOf(locale);
+    const std::optional<QString> readable = notation.readable(withoutInvisibles(text).trimmed());
     if (!readable)
         return std::nullopt;
     const QString &read = *readable;
     bool ok = false;
-    const double value = locale.toDouble(read, &ok);
+    const double value = locale.toDouble(notation.forConversion(read), &ok);
     // inf and nan convert, but they are no numbers anyone counts with; a NaN
     // must never reach an integer conversion.
     if (ok)
@@ -358,7 +359,8 @@ std::optional<double> readNumber(const QString &text, const QLocale &locale)
     if (std::isinf(value))
         return value;
     bool wellFormed = false;
-    locale.toDouble(withEveryDigitZero(read), &wellFormed);
+    // The exponent's own digits (fa_IR's "10") stay as the locale writes them.
+    locale.toDouble(notation.forConversion(withEveryDigitZero(read)), &wellFormed);
     return wellFormed ? std::optional(0.0) : std::nullopt;
 }
 

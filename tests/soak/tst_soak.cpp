@@ -849,6 +849,9 @@ void editFigure(Soak &soak)
     const int figure = soak.random.between(1, figureCount);
     const QString text = soak.random.fieldText();
     soak.what = QStringLiteral("type %1 into figure %2").arg(brief(text)).arg(figure);
+    // Chosen only while a summary window is open, which the model knows.
+    if (!soak.model.page)
+        QFAIL("a figure edited with no summary page in the model");
     typeInto(soak.windows.summaryWindow()->field(figure), text);
     (*soak.model.page)[figure - 1] = text.left(boxLimit);
     ++soak.tally.edits;

@@ -96,7 +96,11 @@ void WindowTest::cleanup()
 
 bool WindowTest::viewSummary()
 {
-    return activate(mainWindow()) && trigger(mainWindow(), QStringLiteral("sum1"));
+    // From the main window, as the user would; one never shown (tests that
+    // start with no window) cannot be active, and its action works as well.
+    if (mainWindow()->isVisible() && !activate(mainWindow()))
+        return false;
+    return trigger(mainWindow(), QStringLiteral("sum1"));
 }
 
 QStringList WindowTest::page() const

@@ -3,7 +3,8 @@
 # gives them, for every build that can make the package: stack protector,
 # fortified functions, read-only relocations with immediate binding, and the
 # stack-clash and control-flow protection that Debian 12's defaults do not yet
-# add (a maintainer asks for them through DEB_CXXFLAGS_MAINT_APPEND).
+# add (a maintainer asks for them through DEB_CXXFLAGS_MAINT_APPEND; Debian
+# 13's defaults have them, and asking twice changes nothing).
 #
 # The build type keeps deciding optimisation and debug information, so -O
 # and -g are taken out of what dpkg-buildflags gives. Sanitizer and fuzz

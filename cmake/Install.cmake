@@ -19,7 +19,27 @@ install(CODE "
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The metainfo names the release from the project's version.
+# The metainfo names the release from the project's version, and its
+# developer as the AppStream of the machine that builds it wants:
+# AppStream 1.0 (Debian 13) deprecates <developer_name> for <developer>,
+# which 0.16 (Debian 12) does not know. Without appstreamcli, the Debian
+# release tells.
+find_program(PELORIN_APPSTREAMCLI appstreamcli)
+set(_pelorin_appstream_version "")
+if(PELORIN_APPSTREAMCLI)
+    execute_process(COMMAND ${PELORIN_APPSTREAMCLI} --version OUTPUT_VARIABLE _pelorin_appstream_version)
+    string(REGEX MATCH "[0-9]+\\.[0-9]+" _pelorin_appstream_version "${_pelorin_appstream_version}")
+elseif(EXISTS /etc/os-release)
+    file(STRINGS /etc/os-release _pelorin_os_version REGEX "^VERSION_ID=")
+    if(_pelorin_os_version MATCHES "\"(1[0-2]|[0-9])\"")
+        set(_pelorin_appstream_version 0.16)
+    endif()
+endif()
+if(_pelorin_appstream_version AND _pelorin_appstream_version VERSION_LESS 1.0)
+    set(PELORIN_METAINFO_DEVELOPER "  <developer_name>Pelorin developers</developer_name>")
+else()
+    set(PELORIN_METAINFO_DEVELOPER "  <developer id=\"org.pelorin\">\n    <name>Pelorin developers</name>\n  </developer>")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/resources/org.pelorin.Pelorin.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/resources/org.pelorin.Pelorin.metainfo.xml

@@ -94,11 +94,13 @@ class Notation
 public:
     explicit Notation(const QLocale &locale);
 
-    // The text with every symbol as the locale's conversion reads it, and
-    // every digit as a plain one; nothing where its digits mix systems other
-    // than the locale's own and plain ones, or where its first group of
-    // digits is empty or zero.
+    // The text with every symbol as the locale's conversion reads it but
+    // the exponent, which is an 'E', and every digit as a plain one; nothing
+    // where its digits mix systems other than the locale's own and plain
+    // ones, or where its first group of digits is empty or zero.
     std::optional<QString> readable(const QString &text) const;
+    // A readable text as the conversion takes it, its exponent included.
+    QString forConversion(const QString &readable) const;
 
 private:
     struct Spelling {
@@ -114,21 +116,51 @@ private:
     CodePoints m_decimal;
     CodePoints m_group;
     bool m_spaceGroups;
+    CodePoints m_exponent;
     std::vector<Spelling> m_spellings;
 };
+
+// An Arabic word as it is often typed, its alefs without hamza: Qt 6.4 wrote
+// ar's exponent so, Qt 6.8 writes it with one.
+CodePoints withBareAlefs(CodePoints text)
+{
+    for (char32_t &c : text) {
+        if (c == U'\u0623' || c == U'\u0625')
+            c = U'\u0627';
+    }
+    return text;
+}
+
+// The exponent as this Qt's conversion reads it under the locale: Qt 6.4
+// reads an 'E' in every locale; Qt 6.8 reads it only where it is the
+// locale's own symbol, and otherwise the locale's own form exactly, digits
+// included (fa_IR writes "10" in its own digits there).
+CodePoints exponentAsRead(const QLocale &locale)
+{
+    const QString own = locale.exponential();
+    for (const QString &candidate : {QStringLiteral("E"), withoutInvisibles(own), own}) {
+        bool ok = false;
+        const double value = locale.toDouble(QLatin1Char('1') + candidate + QLatin1Char('3'), &ok);
+        if (ok && value == 1000.0)
+            return codePoints(candidate);
+    }
+    return U"E";
+}
 
 Notation::Notation(const QLocale &locale)
     : m_zero(codePoints(locale.zeroDigit()).front())
     , m_decimal(codePoints(locale.decimalPoint()))
     , m_group(codePoints(locale.groupSeparator()))
     , m_spaceGroups(m_group.size() == 1 && isSpaceLike(m_group.front()))
+    , m_exponent(exponentAsRead(locale))
 {
     const CodePoints exponent = codePoints(withoutInvisibles(locale.exponential()));
     // The locale's own signs and exponent may carry direction marks, which
     // are gone from the text by now. Every locale's conversion reads a
-    // hyphen and an 'E'; not all of them read their own forms. An exponent
-    // written in the locale's digits may be typed in plain ones, as any
-    // other digit may.
+    // hyphen; not all of them read their own minus. Every exponent becomes
+    // an 'E', and only the text handed to the conversion has the form it
+    // reads (forConversion), digits and all. An exponent written in the locale's digits may
+    // be typed in plain ones, as any other digit may.
     m_spellings = {
         {U"-", U"-"},
         {U"\u2212", U"-"},
@@ -137,6 +169,7 @@ Notation::Notation(const QLocale &locale)
         {U"e", U"E"},
         {exponent, U"E"},
         {withPlainDigits(exponent), U"E"},
+        {withBareAlefs(exponent), U"E"},
         {m_decimal, m_decimal},
         {m_group, m_group},
     };
@@ -165,6 +198,18 @@ CodePoints Notation::withPlainDigits(CodePoints text) const
             c = U'0' + QChar::digitValue(c);
     }
     return text;
+}
+
+QString Notation::forConversion(const QString &readable) const
+{
+    CodePoints converted;
+    for (const char32_t c : codePoints(readable)) {
+        if (c == U'E')
+            converted += m_exponent;
+        else
+            converted += c;
+    }
+    return fromCodePoints(converted);
 }
 
 // Digits of one system read as that system's number, whichever locale is
@@ -295,12 +340,13 @@ double roundHalfToEven(double magnitude)
 
 std::optional<double> readNumber(const QString &text, const QLocale &locale)
 {
-    const std::optional<QString> readable = notationOf(locale).readable(withoutInvisibles(text).trimmed());
+    const Notation &notation = notationOf(locale);
+    const std::optional<QString> readable = notation.readable(withoutInvisibles(text).trimmed());
     if (!readable)
         return std::nullopt;
     const QString &read = *readable;
     bool ok = false;
-    const double value = locale.toDouble(read, &ok);
+    const double value = locale.toDouble(notation.forConversion(read), &ok);
     // inf and nan convert, but they are no numbers anyone counts with; a NaN
     // must never reach an integer conversion.
     if (ok)
@@ -313,7 +359,8 @@ std::optional<double> readNumber(const QString &text, const QLocale &locale)
     if (std::isinf(value))
         return value;
     bool wellFormed = false;
-    locale.toDouble(withEveryDigitZero(read), &wellFormed);
+    // The exponent's own digits (fa_IR's "10") stay as the locale writes them.
+    locale.toDouble(notation.forConversion(withEveryDigitZero(read)), &wellFormed);
     return wellFormed ? std::optional(0.0) : std::nullopt;
 }
 

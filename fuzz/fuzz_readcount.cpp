@@ -147,6 +147,13 @@ void check(const QString &text, const QLocale &locale)
     };
     PROPERTY(same(readCount(mapped(text, swapped(U'-', U'\u2212')), locale), reading));
     PROPERTY(same(readCount(mapped(text, swapped(U'e', U'E')), locale), reading));
+    // Nor the choice between 'e' and the locale's own exponent, such as
+    // sv_SE's multiplication sign and "10^": Qt 6.4 converts only the one,
+    // Qt 6.8 only the other, and the reader takes both on either.
+    const QString ownExponent = withoutInvisibles(locale.exponential());
+    PROPERTY(
+        same(readCount(QString(text).replace(QLatin1Char('e'), ownExponent, Qt::CaseInsensitive), locale), reading));
+    PROPERTY(same(readCount(QString(text).replace(ownExponent, QStringLiteral("e")), locale), reading));
     PROPERTY(same(readCount(mapped(text, swapped(U'\'', U'\u2019')), locale), reading));
     PROPERTY(same(
         readCount(mapped(text, [](char32_t c) { return QChar::category(c) == QChar::Separator_Space ? U'\u00a0' : c; }),

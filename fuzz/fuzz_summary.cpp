@@ -249,10 +249,12 @@ void checkPercentage(const Counts &counts, const SummaryPage &page, int number)
     QString text;
     PROPERTY(shown.kind == FigureKind::Percentage);
     PROPERTY(shown.percentage.has_value() == (ofServes != 0));
+    // Read only where there are serves, which the property above ties to a value.
+    const double percentage = shown.percentage.value_or(0.0);
     const long double exact = ofServes == 0 ? 0.0L : 100.0L * counted / ofServes;
     // No negative zero, not even before it is written out.
-    PROPERTY(ofServes == 0 || std::signbit(*shown.percentage) == (exact < 0));
-    PROPERTY(!boxCounts || ofServes == 0 || (*shown.percentage >= 0 && (!servesAlone || *shown.percentage <= 100)));
+    PROPERTY(ofServes == 0 || std::signbit(percentage) == (exact < 0));
+    PROPERTY(!boxCounts || ofServes == 0 || (percentage >= 0 && (!servesAlone || percentage <= 100)));
     for (const QLocale &locale : locales()) {
         text = figureText(shown, locale);
         PROPERTY((text == QStringLiteral("-")) == (ofServes == 0));

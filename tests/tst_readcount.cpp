@@ -25,6 +25,8 @@ private slots:
     void readsTheLocalesOwnNumbers();
     void readsAnyOneDigitSystem_data();
     void readsAnyOneDigitSystem();
+    void readsEveryExponentForm_data();
+    void readsEveryExponentForm();
     void defaultsToTheUsersLocale();
     void showsInvisibleCharacters_data();
     void showsInvisibleCharacters();
@@ -139,6 +141,13 @@ void TestReadCount::reads_data()
                                      << "1,5\u00d710^3" << 1500;
     QTest::newRow("sv own negative exponent") << "sv_SE"
                                               << "25000\u00d710^\u22123" << 25;
+    // et_EE, lt_LT and se_NO write an exponent as sv_SE does, or with a dot.
+    QTest::newRow("et exponent") << "et_EE"
+                                 << "1e3" << 1000;
+    QTest::newRow("lt capital exponent") << "lt_LT"
+                                         << "1,5E3" << 1500;
+    QTest::newRow("se exponent") << "se_NO"
+                                 << "1e3" << 1000;
 
     // de_CH writes U+2019; a Swiss keyboard types the straight apostrophe.
     QTest::newRow("ch typographic apostrophe") << "de_CH"
@@ -488,6 +497,38 @@ void TestReadCount::readsAnyOneDigitSystem()
     QVERIFY2(readCount(zeroGroup, own).failure == ReadFailure::NotANumber, qPrintable(visibleText(zeroGroup)));
 }
 
+// 'e', 'E' and the locale's own exponent, with plain digits or the
+// locale's, in every locale: Qt 6.4 converts an 'E' in every locale and Qt
+// 6.8 only the locale's own form where that is no 'E'.
+void TestReadCount::readsEveryExponentForm_data()
+{
+    test::addRowPerLocale();
+}
+
+void TestReadCount::readsEveryExponentForm()
+{
+    QFETCH(QLocale, own);
+
+    const QString exponent = own.exponential();
+    QLocale ungrouped = own;
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    const std::pair<QString, int> typed[] = {
+        {QStringLiteral("1e3"), 1000},
+        {QStringLiteral("1E3"), 1000},
+        {QStringLiteral("2500e-2"), 25},
+        {QStringLiteral("1") + exponent + QStringLiteral("3"), 1000},
+        {QStringLiteral("2500") + exponent + QStringLiteral("-2"), 25},
+        {own.toString(1) + QStringLiteral("e") + own.toString(3), 1000},
+        {own.toString(1) + exponent + own.toString(3), 1000},
+        {ungrouped.toString(2500) + exponent + own.negativeSign() + own.toString(2), 25},
+    };
+    for (const auto &[text, count] : typed) {
+        const CountReading reading = readCount(text, own);
+        QVERIFY2(reading.ok(), qPrintable(visibleText(text)));
+        QCOMPARE(int(reading.count), count);
+    }
+}
+
 void TestReadCount::defaultsToTheUsersLocale()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
@@ -507,8 +548,7 @@ void TestReadCount::showsInvisibleCharacters_data()
                                  << " 1\u00a0000\u202f";
     QTest::newRow("own digits stay") << "\u0664\u066b\u0665"
                                      << "\u0664\u066b\u0665";
-    QTest::newRow("NUL") << QString(QChar(0)) + "3"
-                         << "<U+0000>3";
+    QTest::newRow("NUL") << (QString(QChar(0)) + "3") << "<U+0000>3";
     QTest::newRow("left-to-right mark") << "\u200e3"
                                         << "<U+200E>3";
     QTest::newRow("zero-width space") << "\u200b3"

@@ -356,7 +356,7 @@ void TestSummary::onePageOneDigitSystem()
         const double value = figure.kind == FigureKind::Count ? figure.count : *figure.percentage;
         const std::optional<double> read = readNumber(text, own);
         QVERIFY2(read, qPrintable(visibleText(text)));
-        QVERIFY2(std::fabs(*read - value) <= 1e-13 * value, qPrintable(visibleText(text)));
+        QVERIFY2(std::fabs(read.value_or(qQNaN()) - value) <= 1e-13 * value, qPrintable(visibleText(text)));
     }
     QCOMPARE(texts[0], own.toString(workedMatchPage[0].toInt()));
     QCOMPARE(texts[2], own.toString(workedMatchPage[2].toDouble()));

@@ -84,11 +84,7 @@ void WindowTest::init()
     Mainform *main = m_windows->mainWindow();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    // Asked of the window system too: with no window manager on an X
-    // display, nothing else gives a new window the keyboard.
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(activate(main));
 }
 
 QWidget *WindowTest::showWindow(const QString &name) const
@@ -112,7 +108,10 @@ void WindowTest::cleanup()
 
 bool WindowTest::viewSummary()
 {
-    QApplication::setActiveWindow(mainWindow());
+    // From the main window, as the user would; one never shown (tests that
+    // start with no window) cannot be active, and its action works as well.
+    if (mainWindow()->isVisible() && !activate(mainWindow()))
+        return false;
     return trigger(mainWindow(), QStringLiteral("sum1"));
 }
 
@@ -235,11 +234,18 @@ QString textWithoutMnemonic(const QString &text)
     return QString(text).replace(marked, QStringLiteral("\\1"));
 }
 
+bool activate(QWidget *window)
+{
+    if (QApplication::activeWindow() == window)
+        return true;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 QStringList tabWalk(QWidget *window, int stops)
 {
     QStringList visited;
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
+    if (!activate(window))
         return visited;
     for (int i = 0; i < stops && QApplication::focusWidget(); ++i) {
         if (i > 0)

@@ -75,6 +75,11 @@ private:
 // The objectNames of the top-level windows that are visible, sorted.
 QStringList visibleWindows();
 
+// Makes window the active one, as a click on it would, asking the window
+// system too (with no window manager on an X display nothing else gives a
+// window the keyboard), and waits until it is; false if it never is.
+bool activate(QWidget *window);
+
 namespace detail {
 void reportMissingChild(const QObject *root, const QString &name);
 void keepUntilTheTestEnds(QObject *standIn);

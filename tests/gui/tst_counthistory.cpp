@@ -152,8 +152,7 @@ void TestCountHistory::undoLeavesTheSummaryAlone()
     press(keyOf(QStringLiteral("t1")));
     QVERIFY(viewSummary());
     const QStringList shown = page();
-    QApplication::setActiveWindow(mainWindow());
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QVERIFY(activate(mainWindow()));
     press(Qt::CTRL | Qt::Key_Z);
     QCOMPARE(mainWindow()->box(t1)->text(), QString());
     QCOMPARE(page(), shown);

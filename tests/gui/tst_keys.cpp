@@ -236,8 +236,7 @@ void TestKeys::standardKeys()
     QVERIFY(summaryWindow());
     QCOMPARE(page().value(0), QStringLiteral("4"));
 
-    QApplication::setActiveWindow(mainWindow());
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QVERIFY(activate(mainWindow()));
     press(Qt::CTRL | Qt::Key_Q);
     QCOMPARE(programEnds(), 1);
 }
@@ -258,8 +257,7 @@ void TestKeys::printKey()
     Form2 *summary = summaryWindow();
     QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     if (fromSummary) {
-        QApplication::setActiveWindow(summary);
-        QVERIFY(QTest::qWaitForWindowActive(summary));
+        QVERIFY(activate(summary));
     }
 
     QTemporaryDir dir;

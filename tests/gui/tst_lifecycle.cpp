@@ -227,8 +227,7 @@ void TestLifecycle::destroyedWithTypingInABox()
 {
     startMainWindow();
     QPointer<Mainform> main = mainWindow();
-    QApplication::setActiveWindow(main);
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    QVERIFY(activate(main));
     QLineEdit *box = main->box(CounterId::t2);
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("5"));

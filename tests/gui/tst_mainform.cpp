@@ -255,8 +255,7 @@ int TestMainform::loseTheMouse(MouseTaker taker, SpinArrows *arrows)
     case MouseTaker::OtherWindow: {
         Form2 *other = windows().summaryWindow();
         other->show();
-        QApplication::setActiveWindow(other);
-        if (!QTest::qWaitForWindowActive(other))
+        if (!activate(other))
             QTest::qFail("the other window did not become active", __FILE__, __LINE__);
         counted = arrows->value();
         QTest::qWait(stillHolding);

@@ -52,8 +52,13 @@ done
 # Package names in Depends, one per line, without versions or alternatives.
 depends=$(field Depends)
 names=$(printf '%s\n' "$depends" | tr ',|' '\n' | sed 's/(.*//; s/^ *//; s/ *$//' | sort -u)
-# The first six come from dpkg-shlibdeps reading the binary; the rest are
-# what Qt and the layout load at run time.
+# And the names those packages provide: Debian 13 renamed libqt6core6 to
+# libqt6core6t64 (the 64-bit time_t transition), which provides the old name.
+provided=$(for pkg in $names; do dpkg-query -W -f '${Provides}\n' "$pkg" 2>/dev/null; done |
+    tr ',' '\n' | sed 's/(.*//; s/^ *//; s/ *$//')
+names=$(printf '%s\n' "$names" "$provided" | sed '/^$/d' | sort -u)
+# The first six come from dpkg-shlibdeps reading the binary, under their
+# own names or provided; the rest are what Qt and the layout load at run time.
 for pkg in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
            qt6-qpa-plugins fonts-dejavu-core fonts-liberation fonts-comic-neue fonts-roboto-slab; do
     printf '%s\n' "$names" | grep -qxF "$pkg" || fail "Depends lacks $pkg"
@@ -91,19 +96,36 @@ fi
 
 # The program as packaged: stack protector, read-only relocations with
 # immediate binding, and the rest of Debian's hardening.
-#  - Control flow integrity: Debian 12's start files (Scrt1.o, crti.o,
-#    crtn.o) carry no IBT/SHSTK property, so the linker leaves it off every
+#  - Control flow integrity: Debian's start files (Scrt1.o, crti.o, crtn.o;
+#    on Debian 12 and 13 alike) carry no IBT/SHSTK property, so the linker leaves it off every
 #    program built there; the check is that the program's own code was
 #    compiled with -fcf-protection (its functions start with endbr64).
 #  - Fortify Source: the program calls memcpy and memmove only where the
 #    size is not known when compiling, so there is no checked variant to
 #    call and hardening-check finds "only unprotected functions"; any other
 #    unprotected function fails.
+#  - Any other feature is judged against Debian's own dpkg as this release
+#    builds it: what /usr/bin/dpkg lacks too, no package here can have.
+#    Debian 13's hardening-check adds "Branch Protection", which it finds in
+#    no amd64 program, dpkg included.
 dpkg-deb -x "$deb" "$tmp/root"
 bin=$tmp/root/usr/bin/pelorin
-hardening=$(hardening-check --verbose --nocfprotection --nofortify "$bin" 2>&1) \
-    || fail "hardening-check fails (a Debug build, or one configured with -DPELORIN_HARDENING=OFF, is not hardened)"
+debians_own=$(hardening-check /usr/bin/dpkg 2>&1 | sed -n 's/^ \([^:]*\): no\b.*/\1/p')
+hardening=$(hardening-check --verbose --nocfprotection --nofortify "$bin" 2>&1)
 printf '%s\n' "$hardening"
+missing=$(printf '%s\n' "$hardening" | grep -v '(ignored)$' | sed -n 's/^ \([^:]*\): no\b.*/\1/p')
+printf '%s\n' "$missing" | while IFS= read -r feature; do
+    [ -n "$feature" ] || continue
+    if printf '%s\n' "$debians_own" | grep -qxF "$feature"; then
+        echo "note: no $feature, as in Debian's own /usr/bin/dpkg"
+    else
+        echo "$feature"
+    fi
+done >"$tmp/unhardened"
+grep '^note: ' "$tmp/unhardened"
+unhardened=$(grep -v '^note: ' "$tmp/unhardened" | tr '\n' ',' | sed 's/,$//; s/,/, /g')
+[ -z "$unhardened" ] || fail "not hardened: $unhardened (a Debug build, or one configured with" \
+    "-DPELORIN_HARDENING=OFF, is not hardened)"
 if ! printf '%s\n' "$hardening" | grep -q '^ Fortify Source functions: yes'; then
     unprotected=$(printf '%s\n' "$hardening" | sed -n 's/^\tunprotected: //p' | grep -vx -e memcpy -e memmove)
     [ -z "$unprotected" ] || fail "unprotected libc functions: $(printf '%s\n' "$unprotected" | tr '\n' ' ')"

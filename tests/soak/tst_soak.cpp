@@ -574,7 +574,8 @@ struct Soak {
 // box it is, -1 for the arrows.
 bool focusOn(Soak &soak, QWidget *control, int box)
 {
-    QApplication::setActiveWindow(soak.main());
+    if (!activate(soak.main()))
+        return false;
     control->setFocus();
     soak.model.focus(box);
     return QApplication::focusWidget() == control;
@@ -848,6 +849,9 @@ void editFigure(Soak &soak)
     const int figure = soak.random.between(1, figureCount);
     const QString text = soak.random.fieldText();
     soak.what = QStringLiteral("type %1 into figure %2").arg(brief(text)).arg(figure);
+    // Chosen only while a summary window is open, which the model knows.
+    if (!soak.model.page)
+        QFAIL("a figure edited with no summary page in the model");
     typeInto(soak.windows.summaryWindow()->field(figure), text);
     (*soak.model.page)[figure - 1] = text.left(boxLimit);
     ++soak.tally.edits;
@@ -884,7 +888,7 @@ void history(Soak &soak, bool undo)
 {
     const bool byMenu = soak.random.chance(250);
     const int times = soak.random.between(1, 3);
-    QApplication::setActiveWindow(soak.main());
+    activate(soak.main());
     QWidget *focus = QApplication::focusWidget();
     SOAK_CHECK(soak, focus && focus->window() == soak.main(), QStringLiteral("no focus in the main window"));
     const bool keyInBox = !byMenu && soak.model.focusBox >= 0;

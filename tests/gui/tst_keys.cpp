@@ -257,6 +257,7 @@ void TestKeys::printKey()
     Form2 *summary = summaryWindow();
     QCOMPARE(child<QAction>(summary, QStringLiteral("f"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     if (fromSummary) {
+        QTest::mouseClick(summary->field(1), Qt::LeftButton); // the user picks the window
         QVERIFY(activate(summary));
     }
 

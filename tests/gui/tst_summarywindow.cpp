@@ -423,6 +423,7 @@ void TestSummaryWindow::focusOrder()
     const QStringList expected = QStringLiteral("Text1 Text5 Text4 Text3 Text2 Text10 Text9 Text8 Text7 Text6 Text13 "
                                                 "Text12 Text11 Text17 Text16 Text15 Text14")
                                      .split(QLatin1Char(' '));
+    QTest::mouseClick(summary->field(1), Qt::LeftButton); // the user picks the window
     QCOMPARE(tabWalk(summary, int(expected.size())), expected);
 }
 

@@ -46,7 +46,8 @@ Counter::Counter(const CounterInfo &info, QWidget *parent, const QPoint &arrowsA
     const QKeySequence key = countingKey(info.id);
     m_arrows->setCountingKey(key);
     //: Tooltip of a counter's arrows and box: %1 its caption, %2 its key.
-    const QString tip = tr("%1: the %2 key counts one more").arg(counterName(info), key.toString(QKeySequence::NativeText));
+    const QString tip =
+        tr("%1: the %2 key counts one more").arg(counterName(info), key.toString(QKeySequence::NativeText));
     m_arrows->setToolTip(tip);
     m_box->setToolTip(tip);
 

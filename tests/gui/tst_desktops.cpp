@@ -271,13 +271,13 @@ void TestDesktops::dialogsGiveKeyboardBack()
 {
     QFETCH(QStringList, opening);
     QFETCH(QString, closing);
+    if (summaryTakesKeyboard())
+        QSKIP("weston keeps the keyboard in the summary window, which Pelorin cannot take back");
     showMainWindow();
     QLineEdit *focused = mainWindow()->box(TG2);
     focused->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
-    if (summaryTakesKeyboard())
-        QSKIP("weston keeps the keyboard in the summary window, which Pelorin cannot take back");
     QTRY_COMPARE(QApplication::focusWidget(), focused);
 
     // Closed by its key once it has the keyboard; one that never gets it

@@ -130,6 +130,18 @@ void Windows::insistOnSummaryInFront()
 
 bool Windows::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only these concern the windows. Any other may come while a window is
+    // half destroyed (a child leaving it), when its pointer must not be
+    // looked at.
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowActivate:
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
     if (m_summary && watched == m_summary->windowHandle()) {
         if (event->type() == QEvent::Expose && m_frontWhenExposed) {
             m_frontWhenExposed = false;

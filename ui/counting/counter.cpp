@@ -80,22 +80,18 @@ void Counter::countOne()
     m_arrows->step(QAbstractSlider::SliderSingleStepAdd);
 }
 
-QString Counter::spokenCount() const
+QString Counter::countToSay() const
 {
+    if (QApplication::focusWidget() == m_arrows)
+        return {};
     return Spoken::count(m_info, m_box->text());
-}
-
-bool Counter::hasFocusOnArrows() const
-{
-    return QApplication::focusWidget() == m_arrows;
 }
 
 void Counter::arrows_Change(int value)
 {
     show(QString::number(value));
-    // On its own arrows the screen reader speaks the new value already.
-    if (!hasFocusOnArrows())
-        m_announcer.say(spokenCount());
+    if (const QString said = countToSay(); !said.isEmpty())
+        m_announcer.say(said);
     emit changed();
 }
 
@@ -117,7 +113,7 @@ bool Counter::eventFilter(QObject *watched, QEvent *event)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
             m_announcer.add(Spoken::empty());
 #else
-            m_announcer.add(spokenCount());
+            m_announcer.add(Spoken::count(m_info, m_box->text()));
 #endif
         }
     }

@@ -52,9 +52,10 @@ public:
     // One more, as the lower arrow counts it.
     void countOne();
 
-    // "1st Serve Aces, 3", as the screen reader is told it.
-    QString spokenCount() const;
-    bool hasFocusOnArrows() const;
+    // "1st Serve Aces, 3", as the screen reader is told it; nothing where
+    // the focus is on the counter's own arrows, whose new value the screen
+    // reader speaks already.
+    QString countToSay() const;
 
     // S1_Change to SW4_Change: the change event of this counter's arrows.
     void arrows_Change(int value);

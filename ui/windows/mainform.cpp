@@ -256,15 +256,14 @@ void Mainform::setFocusOrder()
     box(t1)->setFocus();
 }
 
-// On the counter's own arrows the screen reader speaks the new value already.
 void Mainform::sayUndone(CounterId id, const QString &step)
 {
-    m_announcer->say(Spoken::undone(step, counter(id)->hasFocusOnArrows() ? QString() : counter(id)->spokenCount()));
+    m_announcer->say(Spoken::undone(step, counter(id)->countToSay()));
 }
 
 void Mainform::sayRedone(CounterId id, const QString &step)
 {
-    m_announcer->say(Spoken::redone(step, counter(id)->hasFocusOnArrows() ? QString() : counter(id)->spokenCount()));
+    m_announcer->say(Spoken::redone(step, counter(id)->countToSay()));
 }
 
 void Mainform::countKey_Triggered(CounterId id)

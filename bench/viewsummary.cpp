@@ -7,6 +7,7 @@
 // Prints: first_ns= median_ns= p99_ns= max_ns= cpu_median_ns= cpu_p99_ns=
 //         runs= qt_messages=
 
+#include "core/readcount.h"
 #include "core/summary.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"

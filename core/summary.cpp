@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/summary.h"
 
+#include "core/digits.h"
+
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -181,24 +183,8 @@ QString inLocaleDigits(const Figure &figure, const QLocale &locale)
 
 QString figureText(const Figure &figure, const QLocale &locale, Digits digits)
 {
-    QString text = inLocaleDigits(figure, locale);
-    if (digits == Digits::Locale)
-        return text;
-    // A locale's zero may lie beyond the 16-bit range, as Chakma's does.
-    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
-    std::u32string plain;
-    for (const char32_t c : text.toUcs4())
-        plain += c >= zero && c <= zero + 9 ? U'0' + (c - zero) : c;
-    return QString::fromUcs4(plain.data(), static_cast<qsizetype>(plain.size()));
-}
-
-QString localeDigits(const QLocale &locale)
-{
-    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
-    QString digits;
-    for (char32_t c = zero; c <= zero + 9; ++c)
-        digits += QString::fromUcs4(&c, 1);
-    return digits;
+    const QString text = inLocaleDigits(figure, locale);
+    return digits == Digits::Locale ? text : withPlainDigits(text);
 }
 
 } // namespace pelorin

@@ -111,7 +111,4 @@ enum class Digits { Locale, Plain };
 // percentage with no value.
 QString figureText(const Figure &figure, const QLocale &locale = QLocale(), Digits digits = Digits::Locale);
 
-// The ten digits the locale writes figures in, zero first.
-QString localeDigits(const QLocale &locale = QLocale());
-
 } // namespace pelorin

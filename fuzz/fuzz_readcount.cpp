@@ -4,6 +4,7 @@
 // spaces and apostrophes between groups and digits of their own, and checks
 // what every reading must satisfy. A violated property aborts with the input
 // shown.
+#include "core/readcount.h"
 #include "core/summary.h"
 #include "core/tally.h"
 

@@ -23,6 +23,7 @@
 // sheet, negatives included, is reachable and the seeds stay readable.
 // Every input is checked twice: with the counts as decoded, and with each
 // count cut to 0..32767, the only counts a counter box can give.
+#include "core/readcount.h"
 #include "core/summary.h"
 
 #include <QLocale>

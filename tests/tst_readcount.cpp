@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/readcount.h"
 #include "core/tally.h"
 #include "tests/everylocale.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/readcount.h"
 #include "core/summary.h"
 #include "tests/everylocale.h"
 #include "tests/expectedpages.h"

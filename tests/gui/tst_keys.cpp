@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tests/everylocale.h"
+
+#include "core/readcount.h"
 #include "tests/gui/guitest.h"
 #include "ui/counting/countingkeys.h"
 #include "ui/windows/form2.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/counting/counthistory.h"
 
+#include "core/readcount.h"
+
 #include "ui/counting/countertext.h"
 #include "ui/widgets/countbox.h"
 #include "ui/widgets/spinarrows.h"

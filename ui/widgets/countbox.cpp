@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/countbox.h"
 
+#include "core/readcount.h"
 #include "core/tally.h"
 
 #include <QAction>

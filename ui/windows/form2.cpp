@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/windows/form2.h"
 
+#include "core/digits.h"
+
 #include "ui/counting/spoken.h"
 #include "ui/counting/standardkeys.h"
 #include "ui/platform/fonts.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/readcount.h"
 #include "core/summary.h"
 #include "core/tally.h"
 

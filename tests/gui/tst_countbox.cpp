@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A counter's box on its own, away from the main window and its history.
-#include "ui/platform/twips.h"
+#include "ui/layout/twips.h"
 #include "ui/widgets/countbox.h"
 
 #include <QClipboard>

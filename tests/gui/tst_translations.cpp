@@ -2,13 +2,13 @@
 #include "core/summary.h"
 #include "core/tally.h"
 #include "tests/gui/guitest.h"
+#include "ui/layout/makeroom.h"
 #include "ui/platform/translations.h"
 #include "ui/widgets/groupframe.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/frmsplash.h"
 #include "ui/windows/mainform.h"
-#include "ui/windows/makeroom.h"
 #include "ui/windows/windows.h"
 
 #include <QDialogButtonBox>

@@ -5,13 +5,14 @@
 
 #include "ui/counting/spoken.h"
 #include "ui/counting/standardkeys.h"
+#include "ui/layout/fixedpage.h"
+#include "ui/layout/makeroom.h"
+#include "ui/layout/twips.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/icons.h"
-#include "ui/platform/twips.h"
 #include "ui/print/summaryprint.h"
 #include "ui/widgets/editbox.h"
 #include "ui/windows/dialogs.h"
-#include "ui/windows/makeroom.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace pelorin {
 
@@ -92,53 +95,55 @@ Form2::Form2(QWidget *parent)
 
     addTitle();
     //: Heading of the summary page's column of serve figures.
-    addLabel("Label2", tr("Service Game"), headingFont(), twips(120, 600, 2535, 375));
+    addLabel({.name = "Label2", .text = tr("Service Game"), .box = {120, 600, 2535, 375}, .font = headingFont()});
     //: Heading of the summary page's column of rally figures (points played
     //: after the serve).
-    addLabel("Label3", tr("Ground Strokes"), headingFont(), twips(3480, 600, 3495, 495));
+    addLabel({.name = "Label3", .text = tr("Ground Strokes"), .box = {3480, 600, 3495, 495}, .font = headingFont()});
 
-    auto *divider = new QFrame(client);
-    divider->setObjectName(QStringLiteral("Line1"));
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setGeometry(twips(3000, 600, 15, 6120 - 600));
+    m_divider = new QFrame(client);
+    m_divider->setObjectName(QStringLiteral("Line1"));
+    m_divider->setFrameShape(QFrame::VLine);
+    m_divider->setFrameShadow(QFrame::Plain);
+    m_divider->setGeometry(twips(3000, 600, 15, 6120 - 600));
 
-    addLabel("Label21", QStringLiteral("Pelorin Varnel"), captionFont(), twips(4800, 5520, 2295, 495));
+    addLabel({.name = "Label21",
+              .text = QStringLiteral("Pelorin Varnel"),
+              .box = {4800, 5520, 2295, 495},
+              .font = captionFont()});
 
     for (const FigureInfo &info : figures) {
         const FieldPlace &place = places[info.number - 1];
         addField(info, place.box, place.label, place.labelBox);
     }
 
-    makeRoomForCaptions(divider);
+    makeRoomForCaptions();
     buildMenus();
     setFocusOrder();
-    resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
+    fitToPage(this);
 }
 
-void Form2::makeRoomForCaptions(const QWidget *divider)
+void Form2::makeRoomForCaptions()
 {
     // The title spans both columns; the left column's captions end before
     // the divider, everything else before the window's edge.
     QList<QLabel *> left;
     QList<QLabel *> rest;
     for (QLabel *label : centralWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const bool inLeftColumn = label->objectName() != QLatin1String("Label1") && label->x() < divider->x();
+        const bool inLeftColumn = label != m_title && label->x() < m_divider->x();
         (inLeftColumn ? left : rest).append(label);
     }
-    makeRoomBefore(centralWidget(), divider->x(), left, captionMargin);
+    makeRoomBefore(centralWidget(), m_divider->x(), left, captionMargin);
     makeRoomBefore(centralWidget(), centralWidget()->minimumWidth(), rest, captionMargin);
 }
 
 void Form2::addTitle()
 {
     //: Title of the summary page, in a large font above the two columns.
-    auto *title = new QLabel(tr("Summary Page"), centralWidget());
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setFont(layoutFont(QStringLiteral("Rockwell"), 27.75));
-    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    title->setForegroundRole(QPalette::Text);
-    placeLabel(title, twips(1320, 0, 4095, 615));
+    QLabel *title = addLabel({.name = "Label1",
+                              .text = tr("Summary Page"),
+                              .box = {1320, 0, 4095, 615},
+                              .font = layoutFont(QStringLiteral("Rockwell"), 27.75),
+                              .wraps = false});
     // The slab face that stands in for the title's font leaves far more room
     // above its capitals than the layout allows for, which would push the
     // title's descenders into the headings below. The title has no accents,
@@ -147,26 +152,22 @@ void Form2::addTitle()
     const QFontMetrics metrics(title->font());
     const int unusedAbove = std::max(0, metrics.ascent() - metrics.capHeight() - 2);
     title->move(title->pos() - QPoint(0, unusedAbove));
+    m_title = title;
 }
 
-QLabel *Form2::addLabel(const char *name, const QString &text, const QFont &font, const QRect &box)
+QLabel *Form2::addLabel(const Caption &caption)
 {
-    auto *label = new QLabel(text, centralWidget());
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel *label = pelorin::addCaption(centralWidget(), caption);
     // The page's text colour: the window's own text colour need not read on
     // the page's background.
     label->setForegroundRole(QPalette::Text);
-    placeLabel(label, box);
     return label;
 }
 
 void Form2::addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox)
 {
     const QString caption = figureCaption(info);
-    addLabel(label, caption, captionFont(), twips(labelBox));
+    addLabel({.name = label, .text = caption, .box = labelBox, .font = captionFont()});
 
     auto *field = new EditBox(centralWidget());
     field->setObjectName(QString::fromLatin1(info.field));
@@ -194,9 +195,10 @@ void Form2::buildMenus()
 
 void Form2::setFocusOrder()
 {
-    for (int i = 1; i < figureCount; ++i)
-        setTabOrder(field(focusOrder[i - 1]), field(focusOrder[i]));
-    field(1)->setFocus();
+    std::array<QWidget *, figureCount> order{};
+    std::transform(std::begin(focusOrder), std::end(focusOrder), order.begin(),
+                   [this](int number) { return field(number); });
+    pelorin::setFocusOrder(order);
 }
 
 void Form2::showFigures(const SummaryPage &page)
@@ -220,7 +222,7 @@ PrintedPage Form2::printedPage() const
         page.texts.append({label->text(), label->geometry(), label->font(), false});
     for (const QLineEdit *box : m_fields)
         page.texts.append({box->text(), box->geometry(), box->font(), true});
-    const QRect line = centralWidget()->findChild<QFrame *>(QStringLiteral("Line1"))->geometry();
+    const QRect line = m_divider->geometry();
     // The line runs on past the foot of the window; on paper it stops there.
     page.divider = QLine(line.center().x(), line.top(), line.center().x(), std::min(line.bottom(), page.size.height()));
     return page;

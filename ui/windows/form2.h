@@ -7,12 +7,14 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPrinter;
 
 namespace pelorin {
 
+struct Caption;
 struct PrintedPage;
 
 // The summary window: the seventeen figures of the last View Summary, each in
@@ -41,13 +43,15 @@ public:
 
 private:
     void addTitle();
-    QLabel *addLabel(const char *name, const QString &text, const QFont &font, const QRect &box);
+    QLabel *addLabel(const Caption &caption);
     void addField(const FigureInfo &info, const QPoint &at, const char *label, const QRect &labelBox);
-    void makeRoomForCaptions(const QWidget *divider);
+    void makeRoomForCaptions();
     void buildMenus();
     void setFocusOrder();
 
     std::array<QLineEdit *, figureCount> m_fields{};
+    QLabel *m_title = nullptr;
+    QFrame *m_divider = nullptr;
 };
 
 } // namespace pelorin

@@ -2,9 +2,10 @@
 #include "ui/windows/frmsplash.h"
 
 #include "ui/counting/keyrouter.h"
+#include "ui/layout/fixedpage.h"
+#include "ui/layout/twips.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/icons.h"
-#include "ui/platform/twips.h"
 #include "ui/widgets/groupframe.h"
 #include "ui/windows/windows.h"
 
@@ -19,30 +20,46 @@ namespace pelorin {
 frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_windows(windows)
-    , Frame1(new GroupFrame(QString(), this))
+    , Frame1(addFrame(this, "Frame1", QString(), {120, 120, 7080, 4050}))
     , Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twips(0, 0, 7380, 4245).size());
-
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    // Drawn by the program like the main window's frames: some styles draw a
-    // group box from an image file, and reading that would load every image
-    // plugin before the first window is painted.
-    Frame1->setGeometry(twips(120, 120, 7080, 4050));
+    // The frame is drawn by the program like the main window's frames: some
+    // styles draw a group box from an image file, and reading that would
+    // load every image plugin before the first window is painted.
 
     const QString comic = QStringLiteral("Comic Sans MS");
     const QString arial = QStringLiteral("Arial");
-    addLabel("lblCompanyProduct", QStringLiteral("Pelorin Varnel"), layoutFont(comic, 27.75, true),
-             twips(840, 240, 5790, 765), Qt::AlignLeft | Qt::AlignTop);
-    //: Credit line of the title window, under the product's name.
-    addLabel("lblCopyright", tr("Kept by hand, point by point"), layoutFont(comic, 18), twips(1560, 1080, 4815, 495),
-             Qt::AlignLeft | Qt::AlignTop);
-    addLabel("lblPlatform", QStringLiteral("Windows95"), layoutFont(arial, 15.75, true), twips(5235, 3300, 1740, 360),
-             Qt::AlignRight | Qt::AlignTop);
-    //: %1 is the program's version number.
-    addLabel("lblVersion", tr("Version %1").arg(QStringLiteral(PELORIN_TITLE_VERSION)), layoutFont(arial, 12, true),
-             twips(5700, 3660, 1275, 285), Qt::AlignRight | Qt::AlignTop);
+    constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const Caption captions[] = {
+        {.name = "lblCompanyProduct",
+         .text = QStringLiteral("Pelorin Varnel"),
+         .box = {840, 240, 5790, 765},
+         .font = layoutFont(comic, 27.75, true),
+         .wraps = false},
+        //: Credit line of the title window, under the product's name.
+        {.name = "lblCopyright",
+         .text = tr("Kept by hand, point by point"),
+         .box = {1560, 1080, 4815, 495},
+         .font = layoutFont(comic, 18),
+         .wraps = false},
+        {.name = "lblPlatform",
+         .text = QStringLiteral("Windows95"),
+         .box = {5235, 3300, 1740, 360},
+         .font = layoutFont(arial, 15.75, true),
+         .alignment = right,
+         .wraps = false},
+        //: %1 is the program's version number.
+        {.name = "lblVersion",
+         .text = tr("Version %1").arg(QStringLiteral(PELORIN_TITLE_VERSION)),
+         .box = {5700, 3660, 1275, 285},
+         .font = layoutFont(arial, 12, true),
+         .alignment = right,
+         .wraps = false},
+    };
+    for (const Caption &caption : captions)
+        addCaption(Frame1, caption);
 
     auto *imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -58,17 +75,6 @@ frmSplash::frmSplash(Windows &windows, std::chrono::milliseconds showFor, QWidge
     // Placed before it is shown, so that its window is made where it shows:
     // a window moved once shown leaves assistive tools with its old place.
     centreOnScreen();
-}
-
-QLabel *frmSplash::addLabel(const char *name, const QString &text, const QFont &font, const QRect &box,
-                            Qt::Alignment alignment)
-{
-    auto *label = new QLabel(text, Frame1);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->setAlignment(alignment);
-    placeLabel(label, box);
-    return label;
 }
 
 void frmSplash::showEvent(QShowEvent *event)

@@ -39,8 +39,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *addLabel(const char *name, const QString &text, const QFont &font, const QRect &box,
-                     Qt::Alignment alignment);
     void centreOnScreen();
 
     Windows &m_windows;

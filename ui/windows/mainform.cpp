@@ -8,9 +8,11 @@
 #include "ui/counting/keyrouter.h"
 #include "ui/counting/spoken.h"
 #include "ui/counting/standardkeys.h"
+#include "ui/layout/fixedpage.h"
+#include "ui/layout/makeroom.h"
+#include "ui/layout/twips.h"
 #include "ui/platform/announcer.h"
 #include "ui/platform/icons.h"
-#include "ui/platform/twips.h"
 #include "ui/widgets/boxhighlight.h"
 #include "ui/widgets/countbox.h"
 #include "ui/widgets/groupframe.h"
@@ -18,7 +20,6 @@
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/keysoverview.h"
-#include "ui/windows/makeroom.h"
 #include "ui/windows/windows.h"
 
 #include <QAction>
@@ -29,6 +30,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QUndoStack>
+
+#include <vector>
 
 namespace pelorin {
 
@@ -66,11 +69,19 @@ constexpr CounterPlace places[counterCount] = {
 // The room the layout leaves between a frame's captions and its right edge.
 constexpr int frameMargin = 120;
 
-// The focus walks the counters in this order, from t1.
+// The focus walks the counters in this order, from t1's box.
+enum class Part { Box, Arrows };
+struct FocusStop {
+    CounterId id;
+    Part part;
+};
 // clang-format off
-constexpr const char *focusOrder[] = {
-    "t1", "S1", "t2", "S2", "t3", "S3", "t5", "S5", "t6", "S6", "S7", "t7", "S4", "t4",
-    "S8", "T8", "SG1", "TG1", "SG2", "TG2", "SG3", "TG3", "W1", "SW1", "W2", "SW3", "W3", "SW4",
+constexpr FocusStop focusOrder[] = {
+    {t1, Part::Box}, {t1, Part::Arrows}, {t2, Part::Box}, {t2, Part::Arrows}, {t3, Part::Box}, {t3, Part::Arrows},
+    {t5, Part::Box}, {t5, Part::Arrows}, {t6, Part::Box}, {t6, Part::Arrows}, {t7, Part::Arrows}, {t7, Part::Box},
+    {t4, Part::Arrows}, {t4, Part::Box}, {T8, Part::Arrows}, {T8, Part::Box}, {TG1, Part::Arrows}, {TG1, Part::Box},
+    {TG2, Part::Arrows}, {TG2, Part::Box}, {TG3, Part::Arrows}, {TG3, Part::Box}, {W1, Part::Box},
+    {W1, Part::Arrows}, {W2, Part::Box}, {W2, Part::Arrows}, {W3, Part::Box}, {W3, Part::Arrows},
 };
 // clang-format on
 
@@ -106,15 +117,15 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     QWidget *client = addClientArea(this, {6945, 4575});
 
     GroupFrame *frames[] = {
-        addFrame("Frame1", CounterGroup::ServiceGame, {120, 720, 2655, 3255}),
-        addFrame("Frame2", CounterGroup::PointsLost, {3600, 720, 3015, 1335}),
-        addFrame("Frame3", CounterGroup::PointsWon, {3600, 2760, 3015, 1335}),
+        addFrame(client, "Frame1", groupCaption(CounterGroup::ServiceGame), {120, 720, 2655, 3255}),
+        addFrame(client, "Frame2", groupCaption(CounterGroup::PointsLost), {3600, 720, 3015, 1335}),
+        addFrame(client, "Frame3", groupCaption(CounterGroup::PointsWon), {3600, 2760, 3015, 1335}),
     };
 
     for (const CounterPlace &place : places) {
         const CounterInfo &info = counterInfo(place.id);
         GroupFrame *frame = frames[int(info.group)];
-        addCaption(place.label, info, frame, place.labelBox);
+        addCaption(frame, {.name = place.label, .text = counterCaption(info), .box = place.labelBox});
         // The first counter lives inside its frame; the others lie over theirs.
         const QPoint arrowsAt = place.id == t1 ? twips(place.arrows - QPoint(120, 720)) : twips(place.arrows);
         Counter *counter =
@@ -132,7 +143,7 @@ Mainform::Mainform(Windows &windows, QWidget *parent)
     addReadPageKey();
     setFocusOrder();
     adjustSize();
-    resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
+    fitToPage(this);
 }
 
 // The controls go after this, and the focus leaving a box as it goes must
@@ -160,23 +171,6 @@ BoxHighlight *Mainform::highlight(CounterId id) const
 QUndoStack *Mainform::history() const
 {
     return m_history->stack();
-}
-
-GroupFrame *Mainform::addFrame(const char *name, CounterGroup group, const QRect &box)
-{
-    auto *frame = new GroupFrame(groupCaption(group), centralWidget());
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(twips(box));
-    return frame;
-}
-
-void Mainform::addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box)
-{
-    auto *label = new QLabel(counterCaption(info), frame);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeLabel(label, twips(box));
 }
 
 void Mainform::buildMenus()
@@ -246,14 +240,12 @@ void Mainform::buildEditMenu()
 
 void Mainform::setFocusOrder()
 {
-    QWidget *previous = nullptr;
-    for (const char *name : focusOrder) {
-        auto *widget = findChild<QWidget *>(QString::fromLatin1(name));
-        if (previous)
-            setTabOrder(previous, widget);
-        previous = widget;
+    std::vector<QWidget *> order;
+    for (const FocusStop &stop : focusOrder) {
+        const Counter *counter = this->counter(stop.id);
+        order.push_back(stop.part == Part::Box ? static_cast<QWidget *>(counter->box()) : counter->arrows());
     }
-    box(t1)->setFocus();
+    pelorin::setFocusOrder(order);
 }
 
 void Mainform::sayUndone(CounterId id, const QString &step)

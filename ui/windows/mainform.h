@@ -18,7 +18,6 @@ class Announcer;
 class BoxHighlight;
 class CountHistory;
 class Counter;
-class GroupFrame;
 class KeyRouter;
 class SpinArrows;
 class Windows;
@@ -59,8 +58,6 @@ public:
     void readPage_Triggered();
 
 private:
-    GroupFrame *addFrame(const char *name, CounterGroup group, const QRect &box);
-    void addCaption(const char *name, const CounterInfo &info, QWidget *frame, const QRect &box);
     void buildMenus();
     void buildEditMenu();
     void setFocusOrder();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ui/windows/makeroom.h"
+#include "ui/layout/makeroom.h"
 
-#include "ui/platform/twips.h"
+#include "ui/layout/twips.h"
 #include "ui/widgets/groupframe.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/platform/twips.h"
+#include "ui/layout/twips.h"
 
 #include "ui/platform/fonts.h"
 

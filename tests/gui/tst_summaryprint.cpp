@@ -52,34 +52,59 @@ QList<Word> printedWords(const QString &pdf, int &pages)
     return words;
 }
 
-// Prints to the PDF file as the print dialog's "Print to File" does, on
-// the given paper.
-void setUpPdfPrinter(QPrinter &printer, const QString &pdf, QPageSize::PageSizeId paper,
-                     QPageLayout::Orientation orientation = QPageLayout::Portrait)
+// The page printed to a PDF file of its own, as the print dialog's "Print
+// to File" does, on the given paper.
+class PdfPrint
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(paper));
-    printer.setPageOrientation(orientation);
-}
+public:
+    explicit PdfPrint(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+        : m_printer(QPrinter::HighResolution)
+    {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(pdf());
+        m_printer.setPageSize(QPageSize(paper));
+        m_printer.setPageOrientation(orientation);
+    }
 
-// The PDF holds one page, every word of it on the sheet, and every word of
-// every text of the page.
-void readBackWhole(const QString &pdf, QPageSize::PageSizeId paper, const PrintedPage &page, QList<Word> &words)
+    bool isValid() const { return m_dir.isValid(); }
+    QString dir() const { return m_dir.path(); }
+    QString pdf() const { return m_dir.filePath(QStringLiteral("page.pdf")); }
+    QPrinter &printer() { return m_printer; }
+
+private:
+    QTemporaryDir m_dir;
+    QPrinter m_printer;
+};
+
+// The PDF holds one page, every word of it on the sheet, and every text of
+// the page but the one the caller checks itself: word by word, any blank
+// parting words (the no-break spaces of French quotation marks too); of a
+// text too long for its field, its start, ending in an ellipsis.
+void readBackWhole(PdfPrint &print, const PrintedPage &page, QList<Word> &words, const QString &checkedApart = {})
 {
     int pages = 0;
-    words = printedWords(pdf, pages);
+    words = printedWords(print.pdf(), pages);
     QCOMPARE(pages, 1);
 
-    const QRectF sheet(QPointF(), QPageSize(paper).size(QPageSize::Point));
+    const QRectF sheet = print.printer().pageLayout().fullRectPoints();
     QStringList printed;
     for (const Word &word : words) {
         QVERIFY2(sheet.contains(word.box), qPrintable(word.text + QStringLiteral(" off the sheet")));
         printed << word.text;
     }
+    const QString joined = printed.join(QLatin1Char('|'));
     for (const PrintedPage::Text &text : page.texts) {
+        if (!checkedApart.isNull() && text.text == checkedApart)
+            continue;
+        if (text.text.size() > 100) {
+            const QString start = text.text.left(12).simplified().section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(joined.contains(start), qPrintable(start + QStringLiteral(" not printed")));
+            QVERIFY2(joined.contains(QChar(0x2026)), "a text cut short shows no ellipsis");
+            continue;
+        }
         for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            QVERIFY2(printed.contains(part), qPrintable(QStringLiteral("\"%1\" not printed").arg(part)));
+            QVERIFY2(printed.contains(part),
+                     qPrintable(QStringLiteral("\"%1\" not printed whole in: %2").arg(part, joined)));
     }
 }
 
@@ -171,7 +196,20 @@ private slots:
     void printWritesAFileUnasked();
     void marginsLargerThanTheSheet_data();
     void marginsLargerThanTheSheet();
+
+private:
+    Form2 *summaryAfter(const QList<int> &counts);
 };
+
+// The summary window after View Summary on these counts, or none where it
+// failed.
+Form2 *TestSummaryPrint::summaryAfter(const QList<int> &counts)
+{
+    Mainform *main = mainWindow();
+    for (int i = 0; i < counterCount; ++i)
+        main->arrows(counters[i].id)->setValue(counts[i]);
+    return viewSummary() ? summaryWindow() : nullptr;
+}
 
 void TestSummaryPrint::paperPage_data()
 {
@@ -253,60 +291,34 @@ void TestSummaryPrint::paperPage()
     const auto restorePalette = qScopeGuard([&before] { QApplication::setPalette(before); });
     if (dark)
         QApplication::setPalette(darkPalette());
-    Mainform *main = mainWindow();
-    main->show();
-    for (int i = 0; i < counterCount; ++i)
-        main->arrows(counters[i].id)->setValue(counts[i]);
-    QVERIFY(viewSummary());
-    Form2 *summary = summaryWindow();
+    mainWindow()->show();
+    Form2 *summary = summaryAfter(counts);
     QVERIFY(summary);
     if (edited)
         typeInto(summary->field(edited), typed);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPdfPrinter(printer, pdf, paper, orientation);
+    PdfPrint print(paper, orientation);
+    QVERIFY(print.isValid());
     const PrintedPage page = summary->printedPage();
-    QVERIFY(printPage(page, printer));
-
-    int pages = 0;
-    const QList<Word> words = printedWords(pdf, pages);
-    QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(pages, 1);
+    QVERIFY(printPage(page, print.printer()));
+    QList<Word> words;
+    // Typed lines beyond three are left off, and checked here.
+    readBackWhole(print, page, words, typedLines.isEmpty() ? QString() : typed);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!words.isEmpty());
-    const QImage sheet = renderedSheet(pdf, dir.path());
+    const QImage sheet = renderedSheet(print.pdf(), print.dir());
     QVERIFY(!sheet.isNull());
 
-    // Every text whole, word by word; a figure has no blanks, so it is one
-    // word. Of a text too long for its field the start is printed, ending
-    // in an ellipsis.
-    QStringList printed;
-    for (const Word &word : words)
-        printed << word.text;
     if (!typedLines.isEmpty()) {
+        QStringList printed;
+        for (const Word &word : words)
+            printed << word.text;
         for (const QString &line : typedLines)
             QVERIFY2(printed.contains(line),
                      qPrintable(line + QStringLiteral(" not printed in: ") + printed.join(QLatin1Char('|'))));
         const QString next = QStringLiteral("L%1").arg(typedLines.size() + 1, 3, 10, QLatin1Char('0'));
         QVERIFY2(!printed.contains(next), qPrintable(next + QStringLiteral(" printed beyond three lines")));
-    }
-    for (const PrintedPage::Text &text : page.texts) {
-        if (!typedLines.isEmpty() && text.text == typed)
-            continue;
-        if (text.text.size() > 100) {
-            const QString start = text.text.left(12).simplified().section(QLatin1Char(' '), 0, 0);
-            const QString joined = printed.join(QLatin1Char(' '));
-            QVERIFY2(joined.contains(start), qPrintable(start + QStringLiteral(" not printed")));
-            QVERIFY2(joined.contains(QChar(0x2026)), "a text cut short shows no ellipsis");
-            continue;
-        }
-        // Any blank parts words, the no-break spaces of French quotation marks too.
-        for (const QString &part : text.text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            QVERIFY2(printed.contains(part),
-                     qPrintable(
-                         QStringLiteral("\"%1\" not printed whole in: %2").arg(part, printed.join(QLatin1Char('|')))));
     }
 
     // Nothing printed over anything else, as a grown field would if the
@@ -324,7 +336,7 @@ void TestSummaryPrint::paperPage()
         QVERIFY2(darkestIn(sheet, word.box) < 96, qPrintable(word.text + QStringLiteral(" is not dark on the paper")));
     }
 
-    const QRectF area = printer.pageLayout().paintRectPoints();
+    const QRectF area = print.printer().pageLayout().paintRectPoints();
     const QRectF ink = inkBounds(sheet);
     qInfo("printable area %.0f,%.0f %.0fx%.0f pt, ink %.0f,%.0f %.0fx%.0f pt", area.x(), area.y(), area.width(),
           area.height(), ink.x(), ink.y(), ink.width(), ink.height());
@@ -355,24 +367,15 @@ void TestSummaryPrint::everyPaperSize()
 {
     QFETCH(QPageSize::PageSizeId, paper);
 
-    Mainform *main = mainWindow();
-    for (int i = 0; i < counterCount; ++i)
-        main->arrows(counters[i].id)->setValue(workedMatch[i]);
-    QVERIFY(viewSummary());
-    Form2 *summary = summaryWindow();
+    Form2 *summary = summaryAfter(workedMatch);
     QVERIFY(summary);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPdfPrinter(printer, pdf, paper);
+    PdfPrint print(paper);
+    QVERIFY(print.isValid());
     const PrintedPage page = summary->printedPage();
-    QVERIFY(printPage(page, printer));
+    QVERIFY(printPage(page, print.printer()));
     QList<Word> words;
-    readBackWhole(pdf, paper, page, words);
-    if (QTest::currentTestFailed())
-        return;
+    readBackWhole(print, page, words);
 }
 
 void TestSummaryPrint::printWritesAFileUnasked_data()
@@ -407,11 +410,7 @@ void TestSummaryPrint::printWritesAFileUnasked()
     const QDir expectedFolder(documentsFolder ? home.filePath(QStringLiteral("Documents")) : home.path());
     QVERIFY(expectedFolder.mkpath(QStringLiteral(".")));
 
-    Mainform *main = mainWindow();
-    for (int i = 0; i < counterCount; ++i)
-        main->arrows(counters[i].id)->setValue(workedMatch[i]);
-    QVERIFY(viewSummary());
-    Form2 *summary = summaryWindow();
+    Form2 *summary = summaryAfter(workedMatch);
     QVERIFY(summary);
 
     DialogAnswers answers;
@@ -466,27 +465,20 @@ void TestSummaryPrint::marginsLargerThanTheSheet()
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(QMarginsF, margins);
 
-    Mainform *main = mainWindow();
-    for (int i = 0; i < counterCount; ++i)
-        main->arrows(counters[i].id)->setValue(workedMatch[i]);
-    QVERIFY(viewSummary());
-    Form2 *summary = summaryWindow();
+    Form2 *summary = summaryAfter(workedMatch);
     QVERIFY(summary);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPdfPrinter(printer, pdf, paper);
-    QVERIFY(printer.setPageMargins(margins, QPageLayout::Inch));
-    const QRectF left = printer.pageLayout().paintRectPoints();
+    PdfPrint print(paper);
+    QVERIFY(print.isValid());
+    QVERIFY(print.printer().setPageMargins(margins, QPageLayout::Inch));
+    const QRectF left = print.printer().pageLayout().paintRectPoints();
     QVERIFY2(left.width() < 12 || left.height() < 12, "the margins leave room after all");
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("margins leave no room")));
     const PrintedPage page = summary->printedPage();
-    QVERIFY(printPage(page, printer));
+    QVERIFY(printPage(page, print.printer()));
     QList<Word> words;
-    readBackWhole(pdf, paper, page, words);
+    readBackWhole(print, page, words);
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(words.size() > 20, "printed too small to read back");

@@ -22,7 +22,7 @@ class GroupFrame;
 struct Caption {
     const char *name; // the label's object name
     QString text;
-    QRect box;                  // in twips, in the label's parent
+    QRect box;                   // in twips, in the label's parent
     std::optional<QFont> font{}; // the parent's font where none is given
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wraps = true;

@@ -135,50 +135,48 @@ void CountBox::dropEvent(QDropEvent *event)
 void CountBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    // The counts' history in place of the box's own undo. The menu ties its
-    // items to the box's slots, by name or by pointer.
+    // The counts' history in place of the box's own undo.
     for (QAction *action : menu->actions()) {
-        const bool undo = disconnect(action, SIGNAL(triggered()), this, SLOT(undo()))
-            || disconnect(action, &QAction::triggered, this, &QLineEdit::undo);
-        const bool redo = !undo
-            && (disconnect(action, SIGNAL(triggered()), this, SLOT(redo()))
-                || disconnect(action, &QAction::triggered, this, &QLineEdit::redo));
+        const bool undo = untie(action, SLOT(undo()), &QLineEdit::undo);
+        const bool redo = !undo && untie(action, SLOT(redo()), &QLineEdit::redo);
         if (!undo && !redo)
             continue;
         if (QAction *history = undo ? m_undo : m_redo)
             menu->insertAction(action, history);
         menu->removeAction(action);
     }
-    // The menu's Paste, like the key, brings in only what can be seen. The
-    // menu ties its Paste to the box's paste slot by name.
+    // The menu's Paste, like the key, brings in only what can be seen.
     for (QAction *action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
-            || disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+        if (untie(action, SLOT(paste()), &QLineEdit::paste))
             connect(action, &QAction::triggered, this, &CountBox::pasteVisible);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
-void CountBox::mousePressEvent(QMouseEvent *event)
+// Qt 6.4's standard menu ties its items to the box's slots by their names,
+// later versions by pointer: whichever tie there is goes.
+bool CountBox::untie(QAction *action, const char *slotName, void (QLineEdit::*slot)())
 {
-    if (event->button() == Qt::MiddleButton)
-        return;
-    EditBox::mousePressEvent(event);
+    return disconnect(action, SIGNAL(triggered()), this, slotName)
+        || disconnect(action, &QAction::triggered, this, slot);
 }
 
-void CountBox::mouseReleaseEvent(QMouseEvent *event)
+bool CountBox::event(QEvent *event)
 {
-    if (event->button() == Qt::MiddleButton)
-        return;
-    EditBox::mouseReleaseEvent(event);
-}
-
-void CountBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::MiddleButton)
-        return;
-    EditBox::mouseDoubleClickEvent(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return EditBox::event(event);
 }
 
 // As the edit box's own paste does: the pasted text replaces the selection

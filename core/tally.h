@@ -2,12 +2,10 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace pelorin {
 

@@ -7,6 +7,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS pelorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print library, loaded by the program on the first Print.
+install(TARGETS pelorin_print LIBRARY DESTINATION ${PELORIN_PRINT_DIR})
 # A stripped install (the package's) also drops the compiler's notes, as
 # Debian's dh_strip does.
 install(CODE "

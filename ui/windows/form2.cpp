@@ -6,6 +6,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/icons.h"
 #include "ui/platform/twips.h"
+#include "ui/print/printloader.h"
 #include "ui/print/summaryprint.h"
 #include "ui/widgets/editbox.h"
 #include "ui/windows/dialogs.h"
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace pelorin {
 
@@ -234,14 +233,8 @@ QStringList Form2::spokenFields() const
 
 void Form2::f_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    // Qt names no file where it cannot tell the desktop's conventions
-    // (natively on Wayland), and Print would then write nothing.
-    printer.setOutputFileName(suggestedPdfFile());
-    QPrintDialog dialog(&printer, this);
-    if (execDialog(dialog) != QDialog::Accepted)
-        return;
-    if (!printPage(printedPage(), printer))
+    const PrintCommand print = printCommand();
+    if (!print || print(this, printedPage(), &execDialog) == PrinterNotOpened)
         warn(this, tr("The summary page could not be printed: the printer could not be opened."));
 }
 

@@ -13,9 +13,11 @@ install(TARGETS pelorin_print LIBRARY DESTINATION ${PELORIN_PRINT_DIR})
 # Debian's dh_strip does.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pelorin\"
-                        COMMAND_ERROR_IS_FATAL ANY)
+        foreach(file ${CMAKE_INSTALL_BINDIR}/pelorin ${PELORIN_PRINT_DIR}/libpelorin_print.so)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()")
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.desktop

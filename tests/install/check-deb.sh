@@ -82,7 +82,7 @@ for s in 16 22 24 32 48 64 128 256; do
 done
 printf '%s\n' "$paths" | grep -q '^\./usr/lib/\(.*/\)\?pelorin/libpelorin_print\.so$' || fail "package lacks the print library"
 outside=$(printf '%s\n' "$paths" | grep -v -e '^\./$' -e '^\./usr/$' -e '^\./usr/share/' -e '^\./usr/bin/' \
-    -e '^\./usr/lib/$' -e '^\./usr/lib/\(.*/\)\?pelorin/')
+    -e '^\./usr/lib/\([^/]*/\)\?$' -e '^\./usr/lib/\(.*/\)\?pelorin/')
 [ -z "$outside" ] || fail "files outside /usr/bin, /usr/share and the program's own /usr/lib folder:" \
     "$(printf '%s\n' "$outside" | tr '\n' ' ')"
 printf '%s\n' "$listing" | awk '$2 != "root/root"' | grep -q . && fail "files not owned by root/root"

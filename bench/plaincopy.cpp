@@ -73,7 +73,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Plain copy"));
@@ -84,6 +83,7 @@ int main(int argc, char *argv[])
     window.menuBar()->addMenu(QStringLiteral("About"))->addAction(QStringLiteral("About Pelorin"));
 
     auto *area = new QWidget(&window);
+    area->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     area->setFixedSize(px(6945), px(4575));
     window.setCentralWidget(area);
 

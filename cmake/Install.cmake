@@ -7,13 +7,17 @@
 include(GNUInstallDirs)
 
 install(TARGETS pelorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print library, loaded by the program on the first Print.
+install(TARGETS pelorin_print LIBRARY DESTINATION ${PELORIN_PRINT_DIR})
 # A stripped install (the package's) also drops the compiler's notes, as
 # Debian's dh_strip does.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/pelorin\"
-                        COMMAND_ERROR_IS_FATAL ANY)
+        foreach(file ${CMAKE_INSTALL_BINDIR}/pelorin ${PELORIN_PRINT_DIR}/libpelorin_print.so)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()")
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.pelorin.Pelorin.desktop

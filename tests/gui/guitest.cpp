@@ -2,6 +2,7 @@
 #include "tests/gui/guitest.h"
 
 #include "core/summary.h"
+#include "ui/print/printloader.h"
 #include "ui/windows/dialogs.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/frmsplash.h"
@@ -75,6 +76,9 @@ WindowTest::~WindowTest() = default;
 
 void WindowTest::init()
 {
+    // The window tests link the print library: Print finds it loaded rather
+    // than where the installed program looks for it.
+    QVERIFY(printCommand() == &pelorinPrintSummaryPage);
     QLocale::setDefault(QLocale::c());
     setDialogAnswerer(failOnDialog);
     m_windows = std::make_unique<Windows>(m_splashTime);

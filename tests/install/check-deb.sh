@@ -80,8 +80,11 @@ for s in 16 22 24 32 48 64 128 256; do
     p=./usr/share/icons/hicolor/${s}x${s}/apps/$app.png
     printf '%s\n' "$paths" | grep -qxF "$p" || fail "package lacks $p"
 done
-outside=$(printf '%s\n' "$paths" | grep -v -e '^\./$' -e '^\./usr/$' -e '^\./usr/share/' -e '^\./usr/bin/')
-[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $(printf '%s\n' "$outside" | tr '\n' ' ')"
+printf '%s\n' "$paths" | grep -q '^\./usr/lib/\(.*/\)\?pelorin/libpelorin_print\.so$' || fail "package lacks the print library"
+outside=$(printf '%s\n' "$paths" | grep -v -e '^\./$' -e '^\./usr/$' -e '^\./usr/share/' -e '^\./usr/bin/' \
+    -e '^\./usr/lib/\([^/]*/\)\?$' -e '^\./usr/lib/\(.*/\)\?pelorin/')
+[ -z "$outside" ] || fail "files outside /usr/bin, /usr/share and the program's own /usr/lib folder:" \
+    "$(printf '%s\n' "$outside" | tr '\n' ' ')"
 printf '%s\n' "$listing" | awk '$2 != "root/root"' | grep -q . && fail "files not owned by root/root"
 printf '%s\n' "$listing" | awk '$6 == "./usr/bin/pelorin" {print $1}' | grep -qx -- '-rwxr-xr-x' \
     || fail "/usr/bin/pelorin is not -rwxr-xr-x"

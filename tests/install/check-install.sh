@@ -22,6 +22,7 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 dest=$tmp/root
 usr=$dest/usr
+expected_files=""
 
 if ! DESTDIR=$dest "$cmake" --install "$build" --prefix /usr >"$tmp/install.log" 2>&1; then
     cat "$tmp/install.log" >&2
@@ -42,6 +43,15 @@ if [ ! -f "$bin" ] || [ ! -x "$bin" ]; then
 else
     [ "$(bytes "$bin" 0 4)" = "127 69 76 70" ] || fail "$bin is not an ELF file"
     cmp -s "$bin" "$built" || fail "$bin differs from the built $built"
+fi
+
+# The print library, where the program looks for it on the first Print.
+print_lib=$(cd "$usr" && find lib -path '*/pelorin/libpelorin_print.so' 2>/dev/null)
+if [ -z "$print_lib" ]; then
+    fail "no print library lib/.../pelorin/libpelorin_print.so"
+else
+    grep -qF "../$print_lib" "$bin" || fail "$bin does not look for its print library at ../$print_lib"
+    expected_files="$expected_files $print_lib"
 fi
 
 desktop=$usr/share/applications/$app.desktop
@@ -89,7 +99,7 @@ case $icon in
     "") fail "no Icon= in $desktop" ;;
     */*) fail "Icon=$icon is a path; it should name the theme icon" ;;
 esac
-expected_files="bin/pelorin share/applications/$app.desktop share/metainfo/$app.metainfo.xml"
+expected_files="$expected_files bin/pelorin share/applications/$app.desktop share/metainfo/$app.metainfo.xml"
 expected_files="$expected_files share/doc/pelorin/copyright share/doc/pelorin/changelog.Debian.gz"
 expected_files="$expected_files share/man/man1/pelorin.1.gz share/lintian/overrides/pelorin"
 for s in $sizes; do

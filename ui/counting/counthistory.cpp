@@ -27,7 +27,7 @@ public:
         , m_before(before)
         , m_after(after)
     {
-        setText(typed ? describeTyping() : describeStep());
+        setText(typed ? describeTyping() : history.shared(describeStep()));
     }
 
     void undo() override
@@ -183,8 +183,14 @@ void CountHistory::commit(CounterId id)
             now = watched.counter->state();
         }
     }
+    now.text = shared(now.text);
     m_stack->push(new Step(*this, id, watched.recorded, now, typed));
     watched.recorded = now;
+}
+
+QString CountHistory::shared(const QString &text)
+{
+    return *m_texts.insert(text);
 }
 
 void CountHistory::restore(CounterId id, const State &state)

@@ -5,6 +5,7 @@
 #include "ui/counting/counter.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -71,9 +72,14 @@ private:
 
     void commit(CounterId id);
     void restore(CounterId id, const State &state);
+    // The one copy of a text that every step holding it shares: a match is
+    // the same few "+1" steps over and over, and the same few counts in the
+    // boxes before and after them.
+    QString shared(const QString &text);
 
     QUndoStack *m_stack;
     std::array<Watched, counterCount> m_counters{};
+    QSet<QString> m_texts;
 };
 
 } // namespace pelorin

@@ -10,6 +10,7 @@
 #include "ui/layout/twips.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/icons.h"
+#include "ui/print/printloader.h"
 #include "ui/print/summaryprint.h"
 #include "ui/widgets/editbox.h"
 #include "ui/windows/dialogs.h"
@@ -18,8 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -238,14 +237,8 @@ QStringList Form2::spokenFields() const
 
 void Form2::f_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    // Qt names no file where it cannot tell the desktop's conventions
-    // (natively on Wayland), and Print would then write nothing.
-    printer.setOutputFileName(suggestedPdfFile());
-    QPrintDialog dialog(&printer, this);
-    if (execDialog(dialog) != QDialog::Accepted)
-        return;
-    if (!printPage(printedPage(), printer))
+    const PrintCommand print = printCommand();
+    if (!print || print(this, printedPage(), &execDialog) == PrinterNotOpened)
         warn(this, tr("The summary page could not be printed: the printer could not be opened."));
 }
 

@@ -10,7 +10,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPrinter;
 
 namespace pelorin {
 

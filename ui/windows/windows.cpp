@@ -8,6 +8,7 @@
 #include "ui/windows/mainform.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -79,6 +80,12 @@ void Windows::start()
 
 void Windows::showMainWindow(const QList<CounterId> &counted)
 {
+    // The title window's faces and glyphs are wanted by no other window:
+    // dropped from the font cache, they go before the main window is built
+    // rather than staying for the program's life. Fonts still in use are
+    // looked up again on their next use, drawn the same.
+    if (!m_main)
+        QFont::cleanup();
     Mainform *main = mainWindow();
     main->show();
     for (const CounterId id : counted)

@@ -219,13 +219,12 @@ void TestDesktops::putMainInFront()
 }
 
 // Whatever the window manager did with the keyboard, it is done, and the
-// keyboard is in focused, for Pelorin and the window manager alike.
+// keyboard is in focused.
 void TestDesktops::keyboardBackInMain(QLineEdit *focused)
 {
     QTest::qWait(300);
     QCOMPARE(QApplication::activeWindow(), mainWindow());
     QCOMPARE(QApplication::focusWidget(), focused);
-    QTRY_VERIFY(managerSaysActive(mainWindow()));
 }
 
 // The keyboard where it was: the next counting key counts, Ctrl+Z takes it

@@ -128,7 +128,17 @@ void giveKeyboardTo(QWidget *window)
     }
     // Straight to the window: asked of the window manager, activation also
     // raises the window, over the page just put in front.
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    const auto target = xcb_window_t(window->winId());
+    xcb_get_input_focus_reply_t *focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    // Where the X server already gives it the keys yet the toolkit missed
+    // that (after fluxbox moved the keyboard about behind a closing
+    // dialog), setting it again tells the toolkit nothing: the focus goes
+    // away for an instant.
+    if (focus && focus->focus == target && !window->isActiveWindow())
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, XCB_NONE, XCB_CURRENT_TIME);
+    free(focus); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
     xcb_flush(connection);
 }
 

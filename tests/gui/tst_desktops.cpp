@@ -169,9 +169,19 @@ void TestDesktops::xdotool(const QStringList &arguments)
     QCOMPARE(process.exitCode(), 0);
 }
 
-// The whole screen as it shows, from the root window.
+// The whole screen as it shows, from the root window. Under weston, from
+// the X server its own window is on, as the compositor drew it: neither
+// Xwayland's root window nor a Wayland client shows the compositor's
+// picture.
 QImage TestDesktops::screen()
 {
+    if (onWeston()) {
+        const QByteArray picture = runTool(QStringLiteral("import"),
+                                           {QStringLiteral("-display"), qEnvironmentVariable("PELORIN_INPUT_DISPLAY"),
+                                            QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
+                                           "imagemagick");
+        return QImage::fromData(picture, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -250,9 +260,9 @@ void TestDesktops::viewSummaryComesToFront()
     focused->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
     if (summaryTakesKeyboard())
         return countsStayWithSummaryKeyboard();
-    QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
     putMainInFront();
     focused->setFocus();
 

@@ -261,6 +261,10 @@ void TestDesktops::viewSummaryComesToFront()
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
+    // Under weston the page, once open, is not put behind the main window
+    // again: a program cannot raise its window there, and xdotool's clicks
+    // reach weston where its own pointer is, not always where xdotool put
+    // it.
     if (summaryTakesKeyboard())
         return countsStayWithSummaryKeyboard();
     putMainInFront();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -41,6 +42,16 @@ bool onWeston()
 bool summaryTakesKeyboard()
 {
     return onWeston();
+}
+
+// Whether the window manager names window as the one with the keyboard.
+bool managerSaysActive(const QWidget *window)
+{
+    const QByteArray said =
+        runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, "x11-utils");
+    // "window id # 0x…", some window managers adding a second, empty one.
+    const QRegularExpression named(QStringLiteral("# 0x%1\\b").arg(window->winId(), 0, 16));
+    return named.match(QString::fromLatin1(said)).hasMatch();
 }
 
 bool sameColour(QRgb a, QRgb b)
@@ -126,6 +137,7 @@ private:
     QImage screen();
     bool showsWhole(QWidget *widget);
     void putMainInFront();
+    void keyboardBackInMain(QLineEdit *focused);
     void keyboardStaysInMain(QLineEdit *focused);
     void countsStayWithSummaryKeyboard();
 };
@@ -157,9 +169,19 @@ void TestDesktops::xdotool(const QStringList &arguments)
     QCOMPARE(process.exitCode(), 0);
 }
 
-// The whole screen as it shows, from the root window.
+// The whole screen as it shows, from the root window. Under weston, from
+// the X server its own window is on, as the compositor drew it: neither
+// Xwayland's root window nor a Wayland client shows the compositor's
+// picture.
 QImage TestDesktops::screen()
 {
+    if (onWeston()) {
+        const QByteArray picture = runTool(QStringLiteral("import"),
+                                           {QStringLiteral("-display"), qEnvironmentVariable("PELORIN_INPUT_DISPLAY"),
+                                            QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")},
+                                           "imagemagick");
+        return QImage::fromData(picture, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -189,6 +211,10 @@ void TestDesktops::showMainWindow()
     // Through Xwayland the X focus comes before weston's keyboard does.
     if (onWeston())
         QTest::qWait(500);
+    // fluxbox hands a new window the keyboard its own way after the program
+    // took it, and keys typed until it is done are lost.
+    else
+        QTRY_VERIFY(managerSaysActive(main));
 }
 
 // The main window over the summary window, as after the user clicked it.
@@ -202,13 +228,20 @@ void TestDesktops::putMainInFront()
     QTRY_VERIFY_WITH_TIMEOUT(!showsWhole(summaryWindow()->centralWidget()), 5000);
 }
 
+// Whatever the window manager did with the keyboard, it is done, and the
+// keyboard is in focused.
+void TestDesktops::keyboardBackInMain(QLineEdit *focused)
+{
+    QTest::qWait(300);
+    QCOMPARE(QApplication::activeWindow(), mainWindow());
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
 // The keyboard where it was: the next counting key counts, Ctrl+Z takes it
 // back, and a digit goes into the box.
 void TestDesktops::keyboardStaysInMain(QLineEdit *focused)
 {
-    QTest::qWait(300); // whatever the window manager does with the keyboard, it has done
-    QCOMPARE(QApplication::activeWindow(), mainWindow());
-    QCOMPARE(QApplication::focusWidget(), focused);
+    keyboardBackInMain(focused);
     QLineEdit *winners = mainWindow()->box(W2);
     const QString before = winners->text();
     xdotool({QStringLiteral("key"), QStringLiteral("k")});
@@ -227,15 +260,17 @@ void TestDesktops::viewSummaryComesToFront()
     focused->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
+    // Under weston the page, once open, is not put behind the main window
+    // again: a program cannot raise its window there, and xdotool's clicks
+    // reach weston where its own pointer is, not always where xdotool put
+    // it.
     if (summaryTakesKeyboard())
         return countsStayWithSummaryKeyboard();
-    QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
     putMainInFront();
     focused->setFocus();
 
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
-    if (desktop() == QLatin1String("fluxbox"))
-        QEXPECT_FAIL("", "fluxbox leaves an open page behind the main window, restack and activation alike", Continue);
     QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
     keyboardStaysInMain(focused);
 }
@@ -278,7 +313,10 @@ void TestDesktops::dialogsGiveKeyboardBack()
     focused->setFocus();
     xdotool({QStringLiteral("key"), QStringLiteral("F5")});
     QTRY_VERIFY(summaryWindow() && summaryWindow()->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    // Keys typed while the window manager hands the new page the keyboard
+    // and Pelorin takes it back would be lost.
+    QTRY_VERIFY_WITH_TIMEOUT(showsWhole(summaryWindow()->centralWidget()), 5000);
+    keyboardBackInMain(focused);
 
     // Closed by its key once it has the keyboard; one that never gets it
     // fails the test rather than waiting for ever.

@@ -51,6 +51,23 @@ void askAsPager(xcb_connection_t *connection, xcb_window_t window, const char *r
     xcb_flush(connection);
 }
 
+// The child of the root window that holds window: the frame a reparenting
+// window manager put it in, or the window itself.
+std::optional<xcb_window_t> topLevelOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!reply)
+            return std::nullopt;
+        const xcb_window_t parent = reply->parent;
+        const xcb_window_t root = reply->root;
+        free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+        if (parent == root || parent == XCB_NONE)
+            return window;
+        window = parent;
+    }
+}
+
 } // namespace
 
 void bringToFront(QWidget *window, const QWidget *over)
@@ -67,24 +84,33 @@ std::optional<bool> stacksAbove(const QWidget *window, const QWidget *other)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return std::nullopt;
+    // The X server's own order, not the window manager's list of it, which
+    // some keep in the order the windows were opened.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    constexpr quint32 mostWindows = 4096;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, root, atom(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, mostWindows);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    const std::optional<xcb_window_t> upper = topLevelOf(connection, xcb_window_t(window->winId()));
+    const std::optional<xcb_window_t> lower = topLevelOf(connection, xcb_window_t(other->winId()));
+    if (!upper || !lower || *upper == *lower)
+        return std::nullopt;
+    xcb_query_tree_reply_t *reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
     if (!reply)
         return std::nullopt;
     // From the bottom up.
-    const auto *stacked = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_window_t));
-    const std::span<const xcb_window_t> order(stacked, std::size_t(std::max(count, 0)));
-    const auto upper = std::find(order.begin(), order.end(), xcb_window_t(window->winId()));
-    const auto lower = std::find(order.begin(), order.end(), xcb_window_t(other->winId()));
+    const std::span<const xcb_window_t> order(xcb_query_tree_children(reply),
+                                              std::size_t(std::max(xcb_query_tree_children_length(reply), 0)));
+    const auto upperAt = std::find(order.begin(), order.end(), *upper);
+    const auto lowerAt = std::find(order.begin(), order.end(), *lower);
     std::optional<bool> above;
-    if (upper != order.end() && lower != order.end())
-        above = upper > lower;
+    if (upperAt != order.end() && lowerAt != order.end())
+        above = upperAt > lowerAt;
     free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
     return above;
+}
+
+void putUnder(QWidget *window, const QWidget *over)
+{
+    if (xcb_connection_t *connection = x11Connection())
+        askAsPager(connection, xcb_window_t(window->winId()), "_NET_RESTACK_WINDOW", xcb_window_t(over->winId()),
+                   XCB_STACK_MODE_BELOW);
 }
 
 void activateAsPager(QWidget *window)
@@ -102,7 +128,17 @@ void giveKeyboardTo(QWidget *window)
     }
     // Straight to the window: asked of the window manager, activation also
     // raises the window, over the page just put in front.
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    const auto target = xcb_window_t(window->winId());
+    xcb_get_input_focus_reply_t *focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    // Where the X server already gives it the keys yet the toolkit missed
+    // that (after fluxbox moved the keyboard about behind a closing
+    // dialog), setting it again tells the toolkit nothing: the focus goes
+    // away for an instant.
+    if (focus && focus->focus == target && !window->isActiveWindow())
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, XCB_NONE, XCB_CURRENT_TIME);
+    free(focus); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, target, XCB_CURRENT_TIME);
     xcb_flush(connection);
 }
 

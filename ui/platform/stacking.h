@@ -15,9 +15,14 @@ namespace pelorin {
 // restack only above a window named, hence over.
 void bringToFront(QWidget *window, const QWidget *over);
 
-// Whether window stands above other as the window manager stacks them;
-// nothing where it does not say.
+// Whether window stands above other on screen, as the X server stacks
+// their frames; nothing where it cannot tell.
 std::optional<bool> stacksAbove(const QWidget *window, const QWidget *other);
+
+// Asks, as a pager, to restack window right under over: for a window
+// manager that puts a window restacked below the one named whatever the
+// request, and raises no window of a program without the keyboard.
+void putUnder(QWidget *window, const QWidget *over);
 
 // Activates the window as a pager asks for it, for a window manager that
 // refuses every restack: it raises the window and gives it the keyboard.

@@ -7,10 +7,17 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
+
+#include <chrono>
 
 namespace pelorin {
 
 namespace {
+
+// How long a window manager takes to deal with a window closed, on a busy
+// machine.
+constexpr std::chrono::milliseconds wmSettles{300};
 
 DialogAnswerer &answerer()
 {
@@ -38,6 +45,12 @@ int execDialog(QDialog &dialog)
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int result = answerer() ? answerer()(dialog) : dialog.exec();
     giveKeyboardBack(window, focus);
+    // fluxbox moves the keyboard about once it has taken in that the dialog
+    // is gone, after Pelorin took it back.
+    QTimer::singleShot(wmSettles, window, [window, focus] {
+        if (!window->isActiveWindow() && !QApplication::activeModalWidget())
+            giveKeyboardBack(window, focus);
+    });
     return result;
 }
 

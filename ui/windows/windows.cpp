@@ -20,6 +20,11 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     , m_splashTime(splashTime)
 {
     qApp->installEventFilter(this);
+    // One check pending at a time: each request to the window manager
+    // waits for the one before to have taken effect.
+    m_frontCheck.setSingleShot(true);
+    m_frontCheck.setInterval(stackingSettles);
+    connect(&m_frontCheck, &QTimer::timeout, this, &Windows::insistOnSummaryInFront);
 }
 
 Windows::~Windows()
@@ -103,7 +108,8 @@ void Windows::showSummary(const SummaryPage &page)
     summary->setAttribute(Qt::WA_ShowWithoutActivating);
     if (summary->isVisible()) {
         bringToFront(summary, m_main);
-        QTimer::singleShot(stackingSettles, this, &Windows::insistOnSummaryInFront);
+        m_frontTries = 0;
+        m_frontCheck.start();
     } else {
         summary->show();
         // A window manager may stack a window it does not give the keyboard
@@ -122,17 +128,34 @@ void Windows::giveKeyboardBack()
     giveKeyboardTo(m_keyboardWindow);
     if (m_keyboardFocus && m_keyboardFocus->window() == m_keyboardWindow)
         m_keyboardFocus->setFocus();
+    // Some window managers raise the window with the keyboard a while after
+    // it got it, over the page.
+    m_frontCheck.start();
 }
 
-// A window manager that refused every restack still brings a window up on
-// a pager's activation, which hands it the keyboard too; that goes back at
-// once.
+// Until the page shows in front: first the main window goes under it, as
+// that moves no keyboard; then, for a window manager that refused every
+// restack, the page is activated as a pager would, which hands it the
+// keyboard too (that goes back at once); then the main window goes under
+// once more, for a window manager that raised it on getting the keyboard
+// back.
 void Windows::insistOnSummaryInFront()
 {
     if (!m_summary || !m_main || stacksAbove(m_summary, m_main).value_or(true))
         return;
-    m_sinceSummaryShown.start();
-    activateAsPager(m_summary);
+    switch (m_frontTries++) {
+    case 0:
+    case 2:
+        putUnder(m_main, m_summary);
+        break;
+    case 1:
+        m_sinceSummaryShown.start();
+        activateAsPager(m_summary);
+        break;
+    default:
+        return;
+    }
+    m_frontCheck.start();
 }
 
 bool Windows::eventFilter(QObject *watched, QEvent *event)
@@ -153,7 +176,8 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Expose && m_frontWhenExposed) {
             m_frontWhenExposed = false;
             bringToFront(m_summary, m_main);
-            QTimer::singleShot(stackingSettles, this, &Windows::insistOnSummaryInFront);
+            m_frontTries = 0;
+            m_frontCheck.start();
         }
         return false;
     }
@@ -162,7 +186,8 @@ bool Windows::eventFilter(QObject *watched, QEvent *event)
         m_sinceSummaryShown.invalidate();
     if (event->type() == QEvent::WindowActivate && m_summary && watched == m_summary && m_sinceSummaryShown.isValid()
         && m_sinceSummaryShown.elapsed() < keyboardSettles.count()) {
-        m_sinceSummaryShown.invalidate();
+        // Not once only: fluxbox hands a new window the keyboard, then
+        // again on the window's own answer to its offer of it.
         giveKeyboardBack();
         return false;
     }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -87,6 +88,9 @@ private:
     static constexpr std::chrono::milliseconds keyboardSettles{1000};
     // How long a window manager takes to restack, on a busy machine.
     static constexpr std::chrono::milliseconds stackingSettles{300};
+    // How often the page was insisted on since it was last put in front.
+    int m_frontTries = 0;
+    QTimer m_frontCheck;
     QPointer<QWidget> m_keyboardWindow;
     QPointer<QWidget> m_keyboardFocus;
     QElapsedTimer m_sinceSummaryShown;

@@ -1,0 +1,85 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The program itself prints. Its print code is a library it loads on the
+# first Print from beside its own folder, which the window tests, linked
+# with that library, never do: here the real program, on a private X
+# server with a window manager, counts, shows the summary page, prints it
+# with the print dialog's own choice (a PDF file where no printer is set
+# up) and must have written the page.
+#
+#   program-prints.sh PROGRAM
+set -u
+
+if [ "${1:-}" != --inside ]; then
+    # shellcheck source=tests/tools.sh
+    . "$(dirname "$0")/../tools.sh"
+    need xvfb-run xvfb
+    need Xvfb xvfb
+    need xauth xauth
+    need openbox openbox
+    need xdotool xdotool
+    need pdftotext poppler-utils
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
+fi
+program=$2
+
+work=$(mktemp -d)
+wm=
+pid=
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the program's messages:" >&2
+    cat "$work/messages" >&2
+    exit 1
+}
+
+# The first visible window of that exact name, within 10 s.
+window_named() {
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+home=$work/home
+mkdir -p "$home/Documents" "$work/runtime"
+chmod 700 "$work/runtime"
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work/runtime LANGUAGE=en LC_ALL=C.UTF-8 \
+    QT_QPA_PLATFORM=xcb "$program" >"$work/messages" 2>&1 &
+pid=$!
+
+main=$(window_named Pelorin) || fail "the main window did not show"
+xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
+# Two first serves good and an ace: Total # of Serves is 3.
+xdotool key --delay 100 d d s F5
+window_named Form2 >/dev/null || fail "View Summary showed no summary window"
+xdotool key ctrl+p
+dialog=$(window_named Print) || fail "Print showed no print dialog"
+xdotool windowactivate --sync "$dialog" key Return
+
+pdf=
+for _ in $(seq 100); do
+    pdf=$(find "$home" -name '*.pdf' -size +0 2>/dev/null | head -n 1)
+    [ -n "$pdf" ] && break
+    sleep 0.1
+done
+[ -n "$pdf" ] || fail "Print wrote no PDF file under the home folder (is a printer set up here?)"
+sleep 0.5 # the file written to its end
+text=$(pdftotext "$pdf" - 2>/dev/null) || fail "$pdf is not a PDF file"
+grep -q "Total # of Serves" <<<"$text" || fail "the printed page lacks its captions: $text"
+grep -qx "3" <<<"$text" || fail "the printed page lacks the count of serves, 3: $text"
+grep -q "Printing is not available" "$work/messages" && fail "the program did not find its print library"
+kill -0 "$pid" 2>/dev/null || fail "the program is gone after printing"
+echo "PASS: printed $(basename "$pdf")"

@@ -271,6 +271,11 @@ The Print menu&apos;s one item: prints the summary page. The &amp; marks the key
         <translation>Druck&amp;en</translation>
     </message>
     <message>
+        <source>The summary page could not be printed: Pelorin&apos;s print library is missing.</source>
+        <extracomment>Print found no print library beside the program: the installation is incomplete.</extracomment>
+        <translation>Die Auswertung konnte nicht gedruckt werden: Die Druckbibliothek von Pelorin fehlt.</translation>
+    </message>
+    <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>Die Auswertung konnte nicht gedruckt werden: Der Drucker ließ sich nicht öffnen.</translation>
     </message>

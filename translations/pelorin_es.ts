@@ -271,6 +271,11 @@ The Print menu&apos;s one item: prints the summary page. The &amp; marks the key
         <translation>Im&amp;primir</translation>
     </message>
     <message>
+        <source>The summary page could not be printed: Pelorin&apos;s print library is missing.</source>
+        <extracomment>Print found no print library beside the program: the installation is incomplete.</extracomment>
+        <translation>No se pudo imprimir el resumen: falta la biblioteca de impresión de Pelorin.</translation>
+    </message>
+    <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>No se pudo imprimir el resumen: no se pudo abrir la impresora.</translation>
     </message>

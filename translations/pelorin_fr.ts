@@ -271,6 +271,11 @@ The Print menu&apos;s one item: prints the summary page. The &amp; marks the key
         <translation>Im&amp;primer</translation>
     </message>
     <message>
+        <source>The summary page could not be printed: Pelorin&apos;s print library is missing.</source>
+        <extracomment>Print found no print library beside the program: the installation is incomplete.</extracomment>
+        <translation>Le récapitulatif n&apos;a pas pu être imprimé&#xa0;: la bibliothèque d&apos;impression de Pelorin est introuvable.</translation>
+    </message>
+    <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>Le récapitulatif n&apos;a pas pu être imprimé&#xa0;: l&apos;imprimante n&apos;a pas pu être ouverte.</translation>
     </message>

@@ -271,6 +271,11 @@ The Print menu&apos;s one item: prints the summary page. The &amp; marks the key
         <translation>S&amp;tampa</translation>
     </message>
     <message>
+        <source>The summary page could not be printed: Pelorin&apos;s print library is missing.</source>
+        <extracomment>Print found no print library beside the program: the installation is incomplete.</extracomment>
+        <translation>Impossibile stampare il riepilogo: manca la libreria di stampa di Pelorin.</translation>
+    </message>
+    <message>
         <source>The summary page could not be printed: the printer could not be opened.</source>
         <translation>Impossibile stampare il riepilogo: non è stato possibile aprire la stampante.</translation>
     </message>

@@ -5,7 +5,8 @@
 # with that library, never do: here the real program, on a private X
 # server with a window manager, counts, shows the summary page, prints it
 # with the print dialog's own choice (a PDF file where no printer is set
-# up) and must have written the page.
+# up) and must have written the page. A copy of the program with no print
+# library beside it must say so rather than print.
 #
 #   program-prints.sh PROGRAM
 set -u
@@ -51,17 +52,29 @@ window_named() {
     return 1
 }
 
+# Starts a program as a user would, with a home of its own, and waits for
+# its main window, holding the keyboard.
+start() {
+    home=$work/home-$1
+    mkdir -p "$home/Documents" "$work/runtime-$1"
+    chmod 700 "$work/runtime-$1"
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work/runtime-$1 LANGUAGE=en LC_ALL=C.UTF-8 \
+        QT_QPA_PLATFORM=xcb "$2" >"$work/messages" 2>&1 &
+    pid=$!
+    main=$(window_named Pelorin) || fail "the main window did not show"
+    xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
+}
+
+stop() {
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+}
+
 openbox >/dev/null 2>&1 &
 wm=$!
-home=$work/home
-mkdir -p "$home/Documents" "$work/runtime"
-chmod 700 "$work/runtime"
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$work/runtime LANGUAGE=en LC_ALL=C.UTF-8 \
-    QT_QPA_PLATFORM=xcb "$program" >"$work/messages" 2>&1 &
-pid=$!
 
-main=$(window_named Pelorin) || fail "the main window did not show"
-xdotool windowactivate --sync "$main" || fail "the main window could not be activated"
+start installed "$program"
 # Two first serves good and an ace: Total # of Serves is 3.
 xdotool key --delay 100 d d s F5
 window_named Form2 >/dev/null || fail "View Summary showed no summary window"
@@ -83,3 +96,22 @@ grep -qx "3" <<<"$text" || fail "the printed page lacks the count of serves, 3: 
 grep -q "Printing is not available" "$work/messages" && fail "the program did not find its print library"
 kill -0 "$pid" 2>/dev/null || fail "the program is gone after printing"
 echo "PASS: printed $(basename "$pdf")"
+stop
+
+mkdir "$work/alone"
+cp "$program" "$work/alone/pelorin"
+start alone "$work/alone/pelorin"
+xdotool key --delay 100 s F5
+window_named Form2 >/dev/null || fail "View Summary showed no summary window"
+xdotool key ctrl+p
+for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name '^Pelorin$' 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
+[ "$(xdotool search --onlyvisible --name '^Pelorin$' 2>/dev/null | wc -l)" -ge 2 ] \
+    || fail "Print without its library showed no warning"
+grep -q "Printing is not available" "$work/messages" || fail "Print without its library gave no reason"
+xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && fail "Print without its library showed a dialog"
+[ -z "$(find "$home" -name '*.pdf')" ] || fail "Print without its library wrote a file"
+kill -0 "$pid" 2>/dev/null || fail "the program is gone after Print without its library"
+echo "PASS: without its print library, Print warns"

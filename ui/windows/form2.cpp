@@ -238,8 +238,13 @@ QStringList Form2::spokenFields() const
 void Form2::f_Click()
 {
     const PrintCommand print = printCommand();
-    if (!print || print(this, printedPage(), &execDialog) == PrinterNotOpened)
+    if (!print) {
+        //: Print found no print library beside the program: the
+        //: installation is incomplete.
+        warn(this, tr("The summary page could not be printed: Pelorin's print library is missing."));
+    } else if (print(this, printedPage(), &execDialog) == PrinterNotOpened) {
         warn(this, tr("The summary page could not be printed: the printer could not be opened."));
+    }
 }
 
 } // namespace pelorin

@@ -54,6 +54,36 @@ bool managerSaysActive(const QWidget *window)
     return named.match(QString::fromLatin1(said)).hasMatch();
 }
 
+// Whether a key pressed reached the window: seen before anything else in
+// the program sees it.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch(const QWidget *window, Qt::Key key)
+        : m_window(window)
+        , m_key(key)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key) {
+            const auto *widget = qobject_cast<const QWidget *>(watched);
+            m_seen = m_seen || (widget && widget->window() == m_window);
+        }
+        return false;
+    }
+
+private:
+    const QWidget *m_window;
+    Qt::Key m_key;
+    bool m_seen = false;
+};
+
 bool sameColour(QRgb a, QRgb b)
 {
     return (a & 0xffffff) == (b & 0xffffff);
@@ -209,12 +239,17 @@ void TestDesktops::showMainWindow()
     // Asked, not waited for: weston gives a new window the keyboard itself.
     QTRY_VERIFY(main->isActiveWindow());
     // Through Xwayland the X focus comes before weston's keyboard does.
-    if (onWeston())
+    if (onWeston()) {
         QTest::qWait(500);
+        return;
+    }
     // fluxbox hands a new window the keyboard its own way after the program
-    // took it, and keys typed until it is done are lost.
-    else
-        QTRY_VERIFY(managerSaysActive(main));
+    // took it, and keys typed until it is done are lost, for a while even
+    // after it names the window active: Shift, which does nothing, goes in
+    // until the window has it.
+    QTRY_VERIFY(managerSaysActive(main));
+    const KeyWatch shift(main, Qt::Key_Shift);
+    QTRY_VERIFY_WITH_TIMEOUT((xdotool({QStringLiteral("key"), QStringLiteral("shift")}), shift.seen()), 5000);
 }
 
 // The main window over the summary window, as after the user clicked it.

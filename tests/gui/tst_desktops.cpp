@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <memory>
 #include <optional>
 
 using namespace pelorin;
@@ -82,6 +85,35 @@ private:
     const QWidget *m_window;
     Qt::Key m_key;
     bool m_seen = false;
+};
+
+// The whole keyboard taken by another X client of the display, for as long
+// as this lives.
+class KeyboardHold
+{
+public:
+    KeyboardHold()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(
+            m_connection,
+            xcb_grab_keyboard(m_connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        m_holds = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        free(reply); // NOLINT(cppcoreguidelines-no-malloc): xcb allocates its replies with malloc
+    }
+    ~KeyboardHold() { xcb_disconnect(m_connection); }
+    KeyboardHold(const KeyboardHold &) = delete;
+    KeyboardHold &operator=(const KeyboardHold &) = delete;
+
+    bool holds() const { return m_holds; }
+
+private:
+    xcb_connection_t *m_connection;
+    bool m_holds = false;
 };
 
 bool sameColour(QRgb a, QRgb b)
@@ -157,6 +189,7 @@ private slots:
     void dialogsGiveKeyboardBack();
     void deadKeysCount_data();
     void deadKeysCount();
+    void titleWindowKeysCount_data();
     void titleWindowKeysCount();
     void escapeLeavesTitleAtOnce();
     void fullSpeedKeysAllCount();
@@ -168,6 +201,7 @@ private:
     bool showsWhole(QWidget *widget);
     void putMainInFront();
     void keyboardBackInMain(QLineEdit *focused);
+    static void titleTakesKeyboard(const frmSplash *title);
     void keyboardStaysInMain(QLineEdit *focused);
     void countsStayWithSummaryKeyboard();
 };
@@ -250,6 +284,16 @@ void TestDesktops::showMainWindow()
     QTRY_VERIFY(managerSaysActive(main));
     const KeyWatch shift(main, Qt::Key_Shift);
     QTRY_VERIFY_WITH_TIMEOUT((xdotool({QStringLiteral("key"), QStringLiteral("shift")}), shift.seen()), 5000);
+}
+
+// The title window on screen holds the keyboard: on X11 as soon as the
+// window manager lets it, elsewhere as far as the window system lets it.
+void TestDesktops::titleTakesKeyboard(const frmSplash *title)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTRY_VERIFY(title->holdsKeyboard());
+    else
+        QTest::qWait(300);
 }
 
 // The main window over the summary window, as after the user clicked it.
@@ -436,14 +480,31 @@ void TestDesktops::deadKeysCount()
     QTRY_COMPARE(field->text(), composed);
 }
 
+void TestDesktops::titleWindowKeysCount_data()
+{
+    QTest::addColumn<int>("heldElsewhereMs");
+    QTest::newRow("keyboard free") << 0;
+    // As a window manager busy with the window it has just mapped holds it.
+    QTest::newRow("keyboard held by another program at first") << 500;
+}
+
 // Keys pressed while the title shows count once the main window is up,
 // though no window manager gives a window without a title bar the keyboard.
 void TestDesktops::titleWindowKeysCount()
 {
+    QFETCH(int, heldElsewhereMs);
+    std::unique_ptr<KeyboardHold> held;
+    if (heldElsewhereMs) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("only X11 lets a program take the whole keyboard");
+        held = std::make_unique<KeyboardHold>();
+        QVERIFY2(held->holds(), "the keyboard could not be taken to hold it");
+        QTimer::singleShot(heldElsewhereMs, [&held] { held.reset(); });
+    }
     windows().start();
     frmSplash *title = windows().existingSplashWindow();
     QVERIFY(QTest::qWaitForWindowExposed(title));
-    QTest::qWait(300); // on screen, the keyboard taken
+    titleTakesKeyboard(title);
     xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("s"),
              QStringLiteral("d"), QStringLiteral("d"), QStringLiteral("Escape")});
     QTRY_VERIFY(windows().existingMainWindow() && mainWindow()->isVisible());
@@ -456,7 +517,7 @@ void TestDesktops::escapeLeavesTitleAtOnce()
 {
     windows().start();
     QVERIFY(QTest::qWaitForWindowExposed(windows().existingSplashWindow()));
-    QTest::qWait(300);
+    titleTakesKeyboard(windows().existingSplashWindow());
     QElapsedTimer clock;
     clock.start();
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});

@@ -89,14 +89,28 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         watched->removeEventFilter(this);
-        grabKeyboard();
+        takeKeyboard();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// A window manager busy with the window it has just mapped may hold the
+// keyboard for a moment, and the grab then fails: it is asked again until
+// it holds, for as long as the title shows.
+void frmSplash::takeKeyboard()
+{
+    if (!isVisible())
+        return;
+    grabKeyboard();
+    m_holdsKeyboard = windowHandle()->setKeyboardGrabEnabled(true);
+    if (!m_holdsKeyboard)
+        QTimer::singleShot(grabRetry, this, &frmSplash::takeKeyboard);
 }
 
 void frmSplash::hideEvent(QHideEvent *event)
 {
     releaseKeyboard();
+    m_holdsKeyboard = false;
     QDialog::hideEvent(event);
 }
 

@@ -32,6 +32,9 @@ public:
 
     void Timer1_Timer();
 
+    // Whether the keys go to the title window, wherever the pointer is.
+    bool holdsKeyboard() const { return m_holdsKeyboard; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -40,12 +43,15 @@ protected:
 
 private:
     void centreOnScreen();
+    void takeKeyboard();
 
     Windows &m_windows;
     GroupFrame *Frame1;
     QTimer *Timer1;
     // The counting keys pressed while the title shows, for the main window.
     QList<CounterId> m_counted;
+    bool m_holdsKeyboard = false;
+    static constexpr std::chrono::milliseconds grabRetry{50};
 };
 
 } // namespace pelorin

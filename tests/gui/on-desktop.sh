@@ -59,6 +59,24 @@ wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+active_is() {
+    [ "$(xdotool getactivewindow)" = "$1" ]
+}
+
+# fluxbox names itself before it takes windows in: the first window it
+# maps on a busy machine could be left without the keyboard. A window of
+# the run's own must have been made active first.
+wait_until_fluxbox_focuses() {
+    need xmessage x11-utils
+    xmessage -name pelorin-probe probe >/dev/null 2>&1 &
+    probe=$!
+    pids="$probe $pids"
+    waitfor 20 xdotool search --classname pelorin-probe
+    waitfor 20 active_is "$(xdotool search --classname pelorin-probe | head -n 1)"
+    kill "$probe"
+    waitfor 20 sh -c '! xdotool search --classname pelorin-probe'
+}
+
 case $desktop in
 openbox | xfwm4 | metacity | icewm | fluxbox)
     need xprop x11-utils
@@ -71,10 +89,19 @@ openbox | xfwm4 | metacity | icewm | fluxbox)
     waitfor 10 test -s "$work/bus"
     DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
     export DBUS_SESSION_BUS_ADDRESS
-    # Each keeps its settings in the run's own home; fluxbox runs without
-    # its key bindings, which took F5 away from the program.
+    # Each keeps its settings in the run's own home. fluxbox runs without
+    # its key bindings, which took F5 away from the program. Its settings
+    # name the current version and its home exists: otherwise it starts
+    # rewriting them in the background, swaps its default key bindings in
+    # and reloads itself while the test already runs.
+    mkdir "$work/.fluxbox"
     : >"$work/fluxbox-keys"
-    echo "session.keyFile: $work/fluxbox-keys" >"$work/fluxbox-init"
+    echo "background: none" >"$work/fluxbox-overlay"
+    cat >"$work/fluxbox-init" <<EOF
+session.configVersion: 13
+session.keyFile: $work/fluxbox-keys
+session.styleOverlay: $work/fluxbox-overlay
+EOF
     case $desktop in
     xfwm4) HOME=$work xfwm4 --compositor=off >"$work/wm.log" 2>&1 & ;;
     fluxbox) HOME=$work fluxbox -rc "$work/fluxbox-init" >"$work/wm.log" 2>&1 & ;;
@@ -82,6 +109,7 @@ openbox | xfwm4 | metacity | icewm | fluxbox)
     esac
     pids="$! $pids"
     waitfor 20 wm_running
+    [ "$desktop" = fluxbox ] && wait_until_fluxbox_focuses
     export QT_QPA_PLATFORM=xcb
     ;;
 weston-xwayland | weston-wayland)

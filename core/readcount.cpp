@@ -90,6 +90,7 @@ private:
         CodePoints read;
     };
 
+    const Spelling *longestSpellingAt(std::u32string_view rest) const;
     bool inOneDigitSystem(const CodePoints &text) const;
     bool leadsWithZeroGroup(const CodePoints &text) const;
 
@@ -167,9 +168,6 @@ Notation::Notation(const QLocale &locale)
         m_spellings.push_back({U"\u2019", m_group});
     }
     std::erase_if(m_spellings, [](const Spelling &spelling) { return spelling.typed.empty(); });
-    // The longest spelling that fits wins: "×10^" before a lone "×".
-    std::stable_sort(m_spellings.begin(), m_spellings.end(),
-                     [](const Spelling &a, const Spelling &b) { return a.typed.size() > b.typed.size(); });
 }
 
 QString Notation::forConversion(const QString &readable) const
@@ -219,15 +217,26 @@ bool Notation::leadsWithZeroGroup(const CodePoints &text) const
     return std::all_of(first.begin(), first.end(), [](char32_t c) { return isDigit(c) && QChar::digitValue(c) == 0; });
 }
 
+// The longest spelling that fits wins ("×10^" before a lone "×"); of two
+// as long, the one listed first. No locale of Qt 6.4 or 6.8 has a spelling
+// that begins another, but a locale's new data must not be read in part.
+const Notation::Spelling *Notation::longestSpellingAt(std::u32string_view rest) const
+{
+    const Spelling *longest = nullptr;
+    for (const Spelling &spelling : m_spellings) {
+        if (rest.starts_with(spelling.typed) && (!longest || spelling.typed.size() > longest->typed.size()))
+            longest = &spelling;
+    }
+    return longest;
+}
+
 std::optional<QString> Notation::readable(const QString &text) const
 {
     const CodePoints typed = codePoints(text);
     CodePoints read;
     for (std::size_t i = 0; i < typed.size();) {
-        const std::u32string_view rest = std::u32string_view(typed).substr(i);
-        const auto spelling = std::find_if(m_spellings.begin(), m_spellings.end(),
-                                           [&](const Spelling &s) { return rest.starts_with(s.typed); });
-        if (spelling != m_spellings.end()) {
+        const Spelling *spelling = longestSpellingAt(std::u32string_view(typed).substr(i));
+        if (spelling) {
             read += spelling->read;
             i += spelling->typed.size();
             continue;

@@ -11,3 +11,15 @@ need() {
     echo "FAIL: $program not found; install it with: apt-get install $* (or run: scripts/setup test)" >&2
     exit 1
 }
+
+# on_private_screen COMMAND...: runs COMMAND (a test script again, told so
+# by an argument) on an X server of its own, with what the script needs for
+# a window manager and real keys there. Does not return.
+on_private_screen() {
+    need xvfb-run xvfb
+    need Xvfb xvfb
+    need xauth xauth
+    need openbox openbox
+    need xdotool xdotool
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+}

@@ -14,13 +14,8 @@ set -u
 if [ "${1:-}" != --inside ]; then
     # shellcheck source=tests/tools.sh
     . "$(dirname "$0")/../tools.sh"
-    need xvfb-run xvfb
-    need Xvfb xvfb
-    need xauth xauth
-    need openbox openbox
-    need xdotool xdotool
     need pdftotext poppler-utils
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" --inside "$@"
+    on_private_screen bash "$0" --inside "$@"
 fi
 program=$2
 

@@ -12,12 +12,7 @@ set -u
 if [ "${1:-}" != --inside ]; then
     # shellcheck source=tests/tools.sh
     . "$(dirname "$0")/../tools.sh"
-    need xvfb-run xvfb
-    need Xvfb xvfb
-    need xauth xauth
     need dbus-run-session dbus-daemon
-    need openbox openbox
-    need xdotool xdotool
     need script bsdutils
     need pgrep procps
     need orca orca
@@ -28,7 +23,7 @@ if [ "${1:-}" != --inside ]; then
             "apt-get install speech-dispatcher-espeak-ng (or run: scripts/setup test)" >&2
         exit 1
     fi
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- bash "$0" --inside "$@"
+    on_private_screen dbus-run-session -- bash "$0" --inside "$@"
 fi
 program=$2
 

@@ -101,7 +101,10 @@ void frmSplash::takeKeyboard()
 {
     if (!isVisible())
         return;
-    grabKeyboard();
+    // Qt hands the keys to the widget that grabbed them; only the window's
+    // own grab tells whether the window system gave them.
+    if (keyboardGrabber() != this)
+        grabKeyboard();
     m_holdsKeyboard = windowHandle()->setKeyboardGrabEnabled(true);
     if (!m_holdsKeyboard)
         QTimer::singleShot(grabRetry, this, &frmSplash::takeKeyboard);

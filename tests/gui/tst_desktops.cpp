@@ -308,11 +308,13 @@ void TestDesktops::putMainInFront()
 }
 
 // Whatever the window manager did with the keyboard, it is done, and the
-// keyboard is in focused.
+// keyboard is in focused. Where the window manager moved it late, Pelorin
+// takes it back as late, and the X server's word of that takes a moment
+// more on a busy machine.
 void TestDesktops::keyboardBackInMain(QLineEdit *focused)
 {
     QTest::qWait(300);
-    QCOMPARE(QApplication::activeWindow(), mainWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), mainWindow(), 2000);
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 

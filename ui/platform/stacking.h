@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 class QWidget;
 
 namespace pelorin {
+
+// How long a window manager takes to deal with a window restacked or
+// closed, on a busy machine.
+constexpr std::chrono::milliseconds windowManagerSettles{300};
 
 // Puts a shown window in front of the others, of the window over in any
 // case, without handing it the keyboard. Many X11 window managers refuse a

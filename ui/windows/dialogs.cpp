@@ -8,16 +8,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-
-#include <chrono>
+#include <QWindow>
 
 namespace pelorin {
 
 namespace {
-
-// How long a window manager takes to deal with a window closed, on a busy
-// machine.
-constexpr std::chrono::milliseconds wmSettles{300};
 
 DialogAnswerer &answerer()
 {
@@ -37,6 +32,26 @@ void giveKeyboardBack(QWidget *window, QWidget *focus)
         focus->setFocus();
 }
 
+// A window manager may move the keyboard again once it has taken in that
+// the dialog is gone, after Pelorin took it back: fluxbox to another
+// window, xfwm4 at times to none. For a while it goes straight back, and
+// once more at the end, where the toolkit was never told of the move.
+void keepKeyboardWhileManagerSettles(const QPointer<QWidget> &window, const QPointer<QWidget> &focus)
+{
+    if (!window)
+        return;
+    auto *watch = new QObject(window);
+    const auto takeBack = [window, focus] {
+        if (!window->isActiveWindow() && !QApplication::activeModalWidget())
+            giveKeyboardBack(window, focus);
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, takeBack);
+    QTimer::singleShot(windowManagerSettles, watch, [watch, takeBack] {
+        takeBack();
+        watch->deleteLater();
+    });
+}
+
 } // namespace
 
 int execDialog(QDialog &dialog)
@@ -45,12 +60,7 @@ int execDialog(QDialog &dialog)
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const int result = answerer() ? answerer()(dialog) : dialog.exec();
     giveKeyboardBack(window, focus);
-    // fluxbox moves the keyboard about once it has taken in that the dialog
-    // is gone, after Pelorin took it back.
-    QTimer::singleShot(wmSettles, window, [window, focus] {
-        if (!window->isActiveWindow() && !QApplication::activeModalWidget())
-            giveKeyboardBack(window, focus);
-    });
+    keepKeyboardWhileManagerSettles(window, focus);
     return result;
 }
 

@@ -23,7 +23,7 @@ Windows::Windows(std::chrono::milliseconds splashTime, QObject *parent)
     // One check pending at a time: each request to the window manager
     // waits for the one before to have taken effect.
     m_frontCheck.setSingleShot(true);
-    m_frontCheck.setInterval(stackingSettles);
+    m_frontCheck.setInterval(windowManagerSettles);
     connect(&m_frontCheck, &QTimer::timeout, this, &Windows::insistOnSummaryInFront);
 }
 

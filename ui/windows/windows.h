@@ -86,8 +86,6 @@ private:
     // that was: a window manager that hands the summary window the keyboard
     // does so at once; later, or after a click, it is the user's choice.
     static constexpr std::chrono::milliseconds keyboardSettles{1000};
-    // How long a window manager takes to restack, on a busy machine.
-    static constexpr std::chrono::milliseconds stackingSettles{300};
     // How often the page was insisted on since it was last put in front.
     int m_frontTries = 0;
     QTimer m_frontCheck;

@@ -76,6 +76,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # hold LOCK: a process holding LOCK until it is stopped, in $holder.
 hold() {
+    # The last row's word must not pass for this one's.
+    rm -f "$scratch/held"
     perl -MFile::FcntlLock -e '
         open(my $fh, ">>", $ARGV[0]) or die "open $ARGV[0]: $!\n";
         my $lock = File::FcntlLock->new(l_type => F_WRLCK);
@@ -126,7 +128,15 @@ for row in "${rows[@]}"; do
     if [ "$outcome" = installs ]; then
         waited=0
         until grep -qF "waiting for the lock $lock," "$scratch/out" "$scratch/err" 2>/dev/null; do
-            kill -0 "$runner" 2>/dev/null && [ "$waited" -lt 1200 ] || break
+            kill -0 "$runner" 2>/dev/null || break
+            # Well within the test's time, so that a setup that never says
+            # it waits fails this row, showing what it said, and the next
+            # rows still run.
+            if [ "$waited" -ge 300 ]; then
+                fail "$name: setup did not say in 30 s that it waits for $lock"
+                kill "$runner" 2>/dev/null || true
+                break
+            fi
             sleep 0.1
             waited=$((waited + 1))
         done
